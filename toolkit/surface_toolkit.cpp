@@ -1,0 +1,17 @@
+#include "toolkit/surface_toolkit.h"
+
+#include "assets/pictures.h"
+#include "window/layout.h"
+
+namespace plumetta {
+
+SurfaceToolkit::SurfaceToolkit() {
+    auto main = std::make_unique<PixelSurface>(layout::kCourtWidth, layout::kCourtHeight,
+                                               layout::kCourtBackColour);
+    main->setForeground(layout::kCourtForeColour);
+    surfaces_[static_cast<size_t>(SurfaceId::picMain)] = std::move(main);
+    surfaces_[static_cast<size_t>(SurfaceId::picBack)] = std::make_unique<PixelSurface>(loadBackground());
+    surfaces_[static_cast<size_t>(SurfaceId::picChar)] = std::make_unique<PixelSurface>(loadSpriteSheet());
+}
+
+}  // namespace plumetta

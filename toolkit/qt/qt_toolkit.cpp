@@ -1,0 +1,130 @@
+#include "toolkit/qt/qt_toolkit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QThread>
+
+#include "toolkit/qt/key_codes.h"
+#include "toolkit/qt/sdl_audio.h"
+#include "window/layout.h"
+
+namespace plumetta {
+
+QtToolkit::QtToolkit() : window_(std::make_unique<MainWindow>()) {
+    for (auto& timer : timers_) timer.setInterval(layout::kTimerIntervalMs);
+    connect(&timers_[0], &QTimer::timeout, this, [this] {
+        if (events_) events_->timerTick(TimerId::Timer1);
+    });
+    connect(&timers_[1], &QTimer::timeout, this, [this] { onTimer2(); });
+    connect(window_.get(), &MainWindow::menuClicked, this, [this](MenuItemId id) {
+        if (events_) events_->menuClick(id);
+    });
+    // Key preview: the game sees every key whichever control has the focus.
+    qApp->installEventFilter(this);
+
+    audio_ = std::make_unique<SdlAudio>();
+    cues_ = std::make_unique<CuePlayer>(
+        *audio_, std::vector<std::string>{"", QCoreApplication::applicationDirPath().toStdString()});
+
+    // The layout enables both timers when the window is created.
+    for (auto& timer : timers_) timer.start();
+}
+
+QtToolkit::~QtToolkit() { qApp->removeEventFilter(this); }
+
+void QtToolkit::attach(WindowEvents& window) { events_ = &window; }
+
+void QtToolkit::start() {
+    if (events_) events_->load();
+    window_->show();
+}
+
+int16_t QtToolkit::openWindows() {
+    int16_t n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w->isVisible() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop) ++n;
+    }
+    return n;
+}
+
+void QtToolkit::onTimer2() {
+    if (!events_) return;
+    if (yieldDepth_ > 0) {
+        tick2Pending_ = true;
+        return;
+    }
+    events_->timerTick(TimerId::Timer2);
+}
+
+void QtToolkit::refresh(SurfaceId s) {
+    if (s == SurfaceId::picMain) window_->court()->present(surface(s));
+}
+
+void QtToolkit::setLabelCaption(LabelId l, const std::string& utf8) {
+    window_->label(l)->setText(QString::fromStdString(utf8));
+}
+
+void QtToolkit::setLabelEnabled(LabelId l, bool enabled) { window_->label(l)->setEnabled(enabled); }
+
+void QtToolkit::setMenuCaption(MenuItemId m, const std::string& utf8) {
+    window_->item(m)->setText(QString::fromStdString(utf8));
+}
+
+void QtToolkit::setTimerEnabled(TimerId t, bool enabled) {
+    QTimer& timer = timers_[static_cast<size_t>(t)];
+    if (enabled) {
+        if (!timer.isActive()) timer.start();
+        return;
+    }
+    timer.stop();
+    if (t == TimerId::Timer2) tick2Pending_ = false;
+}
+
+void QtToolkit::refreshWindow() {
+    for (size_t i = 0; i < 4; ++i) window_->label(static_cast<LabelId>(i))->repaint();
+}
+
+void QtToolkit::sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+
+int16_t QtToolkit::yieldEvents() {
+    ++yieldDepth_;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    --yieldDepth_;
+    // The timer's tick is the lowest-priority event: it runs after the keys
+    // and commands that the pump delivered.
+    if (tick2Pending_ && yieldDepth_ == 0) {
+        tick2Pending_ = false;
+        if (timers_[1].isActive() && events_) events_->timerTick(TimerId::Timer2);
+    }
+    return openWindows();
+}
+
+void QtToolkit::playSound(const std::string& name, unsigned flags) { cues_->request(name, flags); }
+
+bool QtToolkit::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !events_ || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != window_.get()) return false;
+    // A key event that the focused control ignores travels up to its
+    // parents; the game takes it once, at the first receiver.
+    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
+    if (widget != first) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int16_t code = windowsKeyCode(key->key());
+    if (code == 0) return false;
+    const int16_t shift = (key->modifiers() & Qt::ShiftModifier) ? 1 : 0;
+    if (type == QEvent::KeyPress) {
+        events_->keyDown(code, shift);
+    } else if (!key->isAutoRepeat()) {
+        // X11 reports a held key as release and press pairs; only the real
+        // release is a key-up.
+        events_->keyUp(code, shift);
+    }
+    return false;
+}
+
+}  // namespace plumetta

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QThread>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "toolkit/qt/qt_toolkit.h"
+#include "window/form1.h"
+
+namespace plumetta {
+namespace {
+
+// Records the window events the toolkit delivers.
+struct Recorder : WindowEvents {
+    std::vector<std::string> log;
+    void load() override { log.push_back("load"); }
+    void keyDown(int16_t code, int16_t) override { log.push_back("down " + std::to_string(code)); }
+    void keyUp(int16_t code, int16_t) override { log.push_back("up " + std::to_string(code)); }
+    void timerTick(TimerId t) override {
+        if (t == TimerId::Timer2) log.push_back("tick");
+    }
+    void menuClick(MenuItemId m) override { log.push_back("menu " + std::to_string(static_cast<int>(m))); }
+};
+
+TEST(MainWindow, LayoutMenusAndTimers) {
+    QtToolkit tk;
+    MainWindow& w = tk.window();
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.windowTitle(), "Plumetta2");
+    EXPECT_EQ(w.clientArea()->size(), QSize(819, 523));
+    EXPECT_EQ(w.court()->geometry(), QRect(8, 0, 800, 500));
+    const struct {
+        LabelId id;
+        QRect rect;
+        const char* caption;
+    } labels[] = {
+        {LabelId::Label3, {168, 504, 33, 17}, "serve"},
+        {LabelId::Label2, {216, 504, 49, 17}, "Label2"},
+        {LabelId::Label4, {472, 504, 33, 17}, "serve"},
+        {LabelId::Label1, {512, 504, 43, 23}, "Label1"},
+    };
+    for (const auto& l : labels) {
+        EXPECT_EQ(w.label(l.id)->geometry(), l.rect) << l.caption;
+        EXPECT_EQ(w.label(l.id)->text().toStdString(), l.caption);
+        EXPECT_TRUE(w.label(l.id)->isEnabled());
+    }
+    const auto menus = w.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text().toStdString(), "試合");
+    EXPECT_EQ(menus[1]->text().toStdString(), "ノック");
+    const char* captions[] = {"リセットして開始", "一時休止", "打つ", "打つ＋移動", "打つ＋軌道", "打つ＋軌道＋移動"};
+    for (int i = 0; i < 6; ++i) {
+        QAction* item = w.item(static_cast<MenuItemId>(i));
+        EXPECT_EQ(item->text().toStdString(), captions[i]);
+        EXPECT_TRUE(item->isEnabled());
+        EXPECT_TRUE(item->shortcut().isEmpty());
+        EXPECT_FALSE(item->isCheckable());
+    }
+    EXPECT_EQ(menus[0]->menu()->actions().size(), 2);
+    EXPECT_EQ(menus[1]->menu()->actions().size(), 4);
+    for (TimerId t : {TimerId::Timer1, TimerId::Timer2}) {
+        EXPECT_EQ(tk.timer(t).interval(), 10);
+        EXPECT_TRUE(tk.timer(t).isActive());
+    }
+    const Qt::WindowFlags flags = w.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+}
+
+TEST(MainWindow, ResizingMovesAndScalesNothing) {
+    QtToolkit tk;
+    tk.window().show();
+    tk.window().resize(400, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tk.window().court()->geometry(), QRect(8, 0, 800, 500));
+    EXPECT_EQ(tk.window().label(LabelId::Label1)->geometry(), QRect(512, 504, 43, 23));
+    tk.window().close();
+}
+
+TEST(MainWindow, MenuItemsReachTheirHandlers) {
+    QtToolkit tk;
+    Recorder rec;
+    tk.attach(rec);
+    tk.timer(TimerId::Timer2).stop();
+    tk.window().item(MenuItemId::menu2)->trigger();
+    tk.window().item(MenuItemId::play0)->trigger();
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"menu 4", "menu 0"}));
+}
+
+TEST(MainWindow, KeysReachTheGameWhicheverControlHasTheFocus) {
+    QtToolkit tk;
+    Recorder rec;
+    tk.attach(rec);
+    tk.timer(TimerId::Timer1).stop();
+    tk.timer(TimerId::Timer2).stop();
+    tk.start();
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &tk.window();
+    auto send = [&](QEvent::Type type, int key, Qt::KeyboardModifiers mods, bool repeat) {
+        QKeyEvent ev(type, key, mods, QString(), repeat);
+        QApplication::sendEvent(target, &ev);
+    };
+    // A held Left: X11 sends release-press pairs while it repeats.
+    send(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, false);
+    send(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, true);
+    send(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, true);
+    send(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, false);
+    // Shift does not change the code; a key the game has no code for is not delivered.
+    send(QEvent::KeyPress, Qt::Key_Z, Qt::ShiftModifier, false);
+    send(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier, false);
+    const struct {
+        int qt;
+        int code;
+    } codes[] = {{Qt::Key_Up, 38}, {Qt::Key_Right, 39}, {Qt::Key_Down, 40}, {Qt::Key_X, 88}, {Qt::Key_C, 67}};
+    for (const auto& c : codes) send(QEvent::KeyRelease, c.qt, Qt::NoModifier, false);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"load", "down 37", "down 37", "up 37", "down 90", "up 38", "up 39",
+                                                 "up 40", "up 88", "up 67"}));
+    tk.window().close();
+}
+
+TEST(MainWindow, RallyTickRunsAfterTheKeysOfTheSameYield) {
+    QtToolkit tk;
+    Recorder rec;
+    tk.attach(rec);
+    tk.timer(TimerId::Timer1).stop();
+    tk.start();
+    rec.log.clear();
+    for (int i = 0; i < 5; ++i) {
+        QThread::msleep(25);  // the rally timer is due
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &tk.window();
+        QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier));
+        EXPECT_EQ(tk.yieldEvents(), 1);
+    }
+    ASSERT_FALSE(rec.log.empty());
+    for (size_t i = 0; i + 1 < rec.log.size(); i += 2) {
+        EXPECT_EQ(rec.log[i], "down 90");
+        EXPECT_EQ(rec.log[i + 1], "tick");
+    }
+    // Disabling the timer drops a tick that was already due.
+    QThread::msleep(25);
+    tk.setTimerEnabled(TimerId::Timer2, false);
+    rec.log.clear();
+    tk.yieldEvents();
+    EXPECT_TRUE(rec.log.empty());
+    tk.window().close();
+}
+
+TEST(MainWindow, RefreshShowsTheRetainedCourt) {
+    QtToolkit tk;
+    tk.surface(SurfaceId::picMain).fill(0x123456);
+    tk.refresh(SurfaceId::picMain);
+    EXPECT_EQ(tk.window().court()->shown().pixel(10, 10), 0xFF123456u);
+    // Later drawing does not reach the screen until the next refresh.
+    tk.surface(SurfaceId::picMain).fill(0xFFFFFF);
+    tk.refreshWindow();
+    EXPECT_EQ(tk.window().court()->shown().pixel(10, 10), 0xFF123456u);
+}
+
+TEST(MainWindow, ClosingTheWindowEndsTheFrameLoopAndTheProgram) {
+    QtToolkit tk;
+    Form1 form(tk);
+    tk.attach(form);
+    tk.start();
+    bool loopSeenRunning = false;
+    QTimer::singleShot(400, [&] {
+        loopSeenRunning = form.frameLoopRunning();
+        tk.window().close();
+    });
+    const int status = QApplication::exec();
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loopSeenRunning);
+    EXPECT_FALSE(form.frameLoopRunning());
+    EXPECT_EQ(QtToolkit::openWindows(), 0);
+}
+
+}  // namespace
+}  // namespace plumetta

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "toolkit/headless/script.h"
+
+namespace plumetta {
+namespace {
+
+struct Result {
+    int status = 0;
+    std::string out;
+};
+
+Result runReplay(const std::string& script, const std::string& args = "") {
+    char path[] = "/tmp/replay-script-XXXXXX";
+    const int fd = mkstemp(path);
+    EXPECT_GE(fd, 0);
+    if (fd >= 0) {
+        EXPECT_EQ(write(fd, script.data(), script.size()), static_cast<ssize_t>(script.size()));
+        close(fd);
+    }
+    const std::string cmd = std::string(PLUMETTA_REPLAY) + " " + path + " " + args + " 2>&1";
+    Result r;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
+    r.status = WEXITSTATUS(pclose(pipe));
+    unlink(path);
+    return r;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+std::vector<std::string> cells(const std::string& row) {
+    std::vector<std::string> out;
+    std::string cell;
+    std::istringstream in(row);
+    while (std::getline(in, cell, ',')) out.push_back(cell);
+    if (!row.empty() && row.back() == ',') out.push_back("");
+    return out;
+}
+
+TEST(Replay, PrintsARowAfterEveryRallyTick) {
+    const Result r = runReplay("# comment\n\n3 down 37\n6 close\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto rows = lines(r.out);
+    // Yield 1 enters the frame loop; ticks run in yields 2 to 5.
+    ASSERT_EQ(rows.size(), 5u);
+    const auto header = cells(rows[0]);
+    EXPECT_EQ(header.front(), "yield");
+    EXPECT_EQ(header[2], "idleOrCell");
+    EXPECT_EQ(header[6], "racketHeadX");
+    EXPECT_EQ(header.back(), "cues");
+    EXPECT_EQ(header[header.size() - 8], "Label1");
+    for (size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(cells(rows[i]).size(), header.size()) << rows[i];
+    const auto first = cells(rows[1]);
+    EXPECT_EQ(first[0], "2");
+    EXPECT_EQ(first[1], "1");
+    EXPECT_EQ(first[header.size() - 4], "一時休止");
+    EXPECT_EQ(first[header.size() - 3], "-1");  // Timer1 enabled
+}
+
+TEST(Replay, YieldLimitEndsTheRun) {
+    const Result r = runReplay("", "--yields 4");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(lines(r.out).size(), 1u + 3u);
+}
+
+TEST(Replay, MalformedLineStopsBeforeAnythingRuns) {
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"1 down 37\n2 jump 4\n", ":2:"},
+        {"1 down\n", ":1:"},
+        {"x down 37\n", ":1:"},
+        {"0 down 37\n", ":1:"},
+        {"1 menu play9\n", ":1:"},
+        {"1 close now\n", ":1:"},
+        {"1 down 99999\n", ":1:"},
+    };
+    for (const auto& c : cases) {
+        const Result r = runReplay(c.script);
+        EXPECT_NE(r.status, 0) << c.script;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("yield,tick"), std::string::npos) << "nothing may run first";
+    }
+}
+
+TEST(Script, ParsesEveryKind) {
+    std::istringstream in("1 down 90\n1 up 90\n2 menu menu3\n3 close\n");
+    std::vector<ScriptEvent> events;
+    ScriptError error;
+    ASSERT_TRUE(parseScript(in, events, error)) << error.message;
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].kind, ScriptEvent::Kind::KeyDown);
+    EXPECT_EQ(events[0].code, 90);
+    EXPECT_EQ(events[1].kind, ScriptEvent::Kind::KeyUp);
+    EXPECT_EQ(events[2].menu, MenuItemId::menu3);
+    EXPECT_EQ(events[3].kind, ScriptEvent::Kind::Close);
+    EXPECT_EQ(events[3].yield, 3);
+}
+
+}  // namespace
+}  // namespace plumetta

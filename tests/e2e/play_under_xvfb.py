@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Starts the real game under Xvfb, plays a few seconds with scripted keys,
+checks screenshots of the court, closes the window as a window manager would
+and checks that the game exits cleanly.
+
+    play_under_xvfb.py GAME [--keep DIR]
+"""
+import ctypes
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+GAME = sys.argv[1]
+KEEP = sys.argv[sys.argv.index("--keep") + 1] if "--keep" in sys.argv else None
+
+COURT_W, COURT_H = 800, 500
+SKY = (156, 192, 255)
+SEA = (0, 47, 255)
+GREY = (128, 128, 128)
+RED = (255, 0, 0)
+
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+
+
+def start_xvfb():
+    read_fd, write_fd = os.pipe()
+    proc = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as f:
+        display = ":" + f.readline().strip()
+    return proc, display
+
+
+def xdotool(*args, env):
+    return subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True, timeout=30).stdout.strip()
+
+
+def screenshot(path, env):
+    subprocess.run(["import", "-window", "root", path], env=env, check=True, timeout=30)
+    ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, check=True, timeout=30).stdout
+    # P6 header: magic, width, height, maxval, then RGB bytes.
+    parts = ppm.split(b"\n", 3) if ppm.startswith(b"P6\n") else None
+    w, h = map(int, parts[1].split())
+    return w, h, parts[3]
+
+
+def pixel(img, x, y):
+    w, _, data = img
+    i = (y * w + x) * 3
+    return tuple(data[i:i + 3])
+
+
+def find_court(img):
+    """The court's top-left corner on screen, found by its floor line: a black
+    run of the court's width, 450 rows below the court's top."""
+    w, h, _ = img
+    for y in range(h):
+        run = 0
+        for x in range(w):
+            if pixel(img, x, y) == (0, 0, 0):
+                run += 1
+                if run == COURT_W:
+                    return x - COURT_W + 1, y - (COURT_H - 50)
+            else:
+                run = 0
+    return None
+
+
+def count(img, origin, colour, x0, x1, y0, y1):
+    ox, oy = origin
+    return sum(1 for y in range(y0, y1) for x in range(x0, x1) if pixel(img, ox + x, oy + y) == colour)
+
+
+def send_close(display, window_id):
+    """WM_DELETE_WINDOW, as a window manager sends it for the close box."""
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    dpy = x11.XOpenDisplay(display.encode())
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class XEvent(ctypes.Union):
+        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    ev = XEvent()
+    ev.xclient.type = 33  # ClientMessage
+    ev.xclient.window = window_id
+    ev.xclient.message_type = x11.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+    ev.xclient.format = 32
+    ev.xclient.data[0] = x11.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+    ev.xclient.data[1] = 0  # CurrentTime
+    x11.XSendEvent(dpy, window_id, 0, 0, ctypes.byref(ev))
+    x11.XFlush(dpy)
+    x11.XCloseDisplay(dpy)
+
+
+def main():
+    for tool in ("Xvfb", "xdotool", "import", "convert"):
+        if not shutil.which(tool):
+            print(f"skipping: {tool} is not installed")
+            return 77
+    work = KEEP or tempfile.mkdtemp(prefix="plumetta-e2e-")
+    os.makedirs(work, exist_ok=True)
+    xvfb, display = start_xvfb()
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy",
+               XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix="plumetta-run-"))
+    game = None
+    try:
+        started = time.monotonic()
+        game = subprocess.Popen([GAME], env=env, cwd=work, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Plumetta2$", env=env).split()
+        check(len(window) >= 1, "the window opens with the caption Plumetta2")
+        if not window:
+            return 1
+        window = window[0]
+        print(f"     window after {time.monotonic() - started:.2f} s")
+        xdotool("windowfocus", "--sync", window, env=env)
+        time.sleep(1.0)
+
+        img = screenshot(os.path.join(work, "start.png"), env)
+        origin = find_court(img)
+        check(origin is not None, "the floor line runs across the court")
+        if origin is None:
+            return 1
+        check(count(img, origin, (0, 0, 0), 400, 401, 400, 450) == 50, "the net stands at the court's middle")
+        check(count(img, origin, SKY, 0, 800, 0, 300) > 200000, "the sky fills the top of the court")
+        check(count(img, origin, SEA, 0, 800, 330, 400) > 40000, "the sea lies below the horizon")
+        check(count(img, origin, GREY, 500, 800, 400, 450) > 40, "the player's figure stands on the right")
+        check(count(img, origin, RED, 0, 400, 400, 450) > 40, "the computer's figure stands on the left")
+        ox, oy = origin
+        menu_dark = sum(1 for y in range(0, max(oy, 1)) for x in range(ox, ox + 120)
+                        if sum(pixel(img, x, y)) < 200)
+        check(menu_dark > 30, "the menu bar shows its captions")
+
+        # Walk left for a while, swing, block: the figure moves and the game goes on.
+        before = [x for x in range(400, 800) if pixel(img, ox + x, oy + 440) == GREY]
+        xdotool("keydown", "Left", env=env)
+        time.sleep(1.0)
+        xdotool("keyup", "Left", env=env)
+        for key in ("z", "x", "c"):
+            xdotool("key", key, env=env)
+            time.sleep(0.4)
+        xdotool("keydown", "Up", env=env)
+        time.sleep(0.5)
+        img = screenshot(os.path.join(work, "block.png"), env)
+        xdotool("keyup", "Up", env=env)
+        after = [x for x in range(400, 800) if pixel(img, ox + x, oy + 440) == GREY]
+        check(bool(before) and bool(after) and min(after) < min(before) - 20, "Left walks the player towards the net")
+
+        # No trail: away from the figures, the shuttle and the racket, the
+        # court shows only the background and the court lines.
+        time.sleep(2.0)
+        img = screenshot(os.path.join(work, "later.png"), env)
+        stray = count(img, origin, (0, 0, 0), 0, 800, 0, 380)
+        check(stray < 200, f"no trail stays on the court (dark pixels in the sky: {stray})")
+
+        send_close(display, int(window))
+        try:
+            status = game.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            status = None
+        check(status == 0, f"closing the window ends the game with status 0 (got {status})")
+        out, err = game.communicate(timeout=10)
+        game = None
+        err_lines = [l for l in err.decode(errors="replace").splitlines() if l.strip()]
+        check(not out and not err_lines, "the game prints nothing: " + " | ".join(err_lines[:5]))
+    finally:
+        if game is not None:
+            game.kill()
+            game.wait()
+        xvfb.terminate()
+        xvfb.wait()
+        if not KEEP:
+            shutil.rmtree(work, ignore_errors=True)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

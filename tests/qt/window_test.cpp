@@ -181,3 +181,36 @@ TEST(MainWindow, ClosingTheWindowEndsTheFrameLoopAndTheProgram) {
 
 }  // namespace
 }  // namespace plumetta
+
+namespace plumetta {
+namespace {
+
+// Counts how often a frame loop starts: each start copies the whole background.
+class EntryCountingQtToolkit : public QtToolkit {
+public:
+    int entries = 0;
+    void bitBlt(SurfaceId dst, int32_t x, int32_t y, int32_t w, int32_t h, SurfaceId src, int32_t sx,
+                int32_t sy, RasterOp op) override {
+        if (w == 933) ++entries;
+        QtToolkit::bitBlt(dst, x, y, w, h, src, sx, sy, op);
+    }
+};
+
+TEST(MainWindow, RestartingTheFrameTimerStartsNoSecondLoop) {
+    EntryCountingQtToolkit tk;
+    Form1 form(tk);
+    tk.attach(form);
+    tk.start();
+    // Pause and resume while the loop runs: the restarted timer fires inside
+    // the running loop's yields.
+    QTimer::singleShot(200, [&] {
+        tk.setTimerEnabled(TimerId::Timer1, false);
+        tk.setTimerEnabled(TimerId::Timer1, true);
+    });
+    QTimer::singleShot(600, [&] { tk.window().close(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(tk.entries, 1);
+}
+
+}  // namespace
+}  // namespace plumetta

@@ -8,9 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -66,10 +64,11 @@ void addGlide(Samples& s, double start, double from, double to, double glide, do
 void addNoise(Samples& s, uint64_t seed, double start, double lowHz, double highHz, double decay, double gain,
               double rise = 0.0005) {
     Noise noise(seed);
-    LowPass top(highHz), bottom(lowHz);
+    // Two poles at the top, so that a low band really stays low.
+    LowPass top(highHz), top2(highHz), bottom(lowHz);
     for (size_t i = static_cast<size_t>(start * kRate); i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kRate - start;
-        const double band = top(noise.next());
+        const double band = top2(top(noise.next()));
         const double x = band - bottom(band);
         s[i] += gain * attack(t, rise) * std::exp(-t / decay) * x;
     }
@@ -98,17 +97,18 @@ void addReed(Samples& s, double start, double freq, double length, double droop,
         const double f = freq * (1.0 - droop * t / length) * (1.0 + vibrato * std::sin(kTwoPi * 5.5 * t));
         phase += kTwoPi * f / kRate;
         const double v = std::sin(phase) + std::sin(3 * phase) / 6.0 + std::sin(5 * phase) / 18.0;
-        s[i] += gain * attack(t, 0.015) * release * v;
+        s[i] += gain * attack(t, 0.015) * std::exp(-t / 0.8) * release * v;
     }
 }
 
-// Peak at -2 dBFS, and a short fade at the end so that no cue stops with a
-// click (the attacks already start from silence).
-void finish(Samples& s) {
+// Brings the cue to the given peak, and fades out its last few milliseconds
+// so that it does not stop with a click (the attacks already start from
+// silence).
+void finish(Samples& s, double level) {
     double peak = 0;
     for (double v : s) peak = std::max(peak, std::abs(v));
     if (peak > 0)
-        for (double& v : s) v *= 0.79 / peak;
+        for (double& v : s) v *= level / peak;
     const size_t fade = kRate / 200;
     for (size_t i = 0; i < fade && i < s.size(); ++i) {
         const double g = static_cast<double>(i) / fade;
@@ -209,13 +209,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_sounds OUTDIR\n");
         return 2;
     }
-    const std::pair<const char*, std::function<Samples()>> cues[] = {
-        {"shot.wav", shot}, {"net.wav", net}, {"drop.wav", drop}, {"win.wav", win}, {"lose.wav", lose},
+    // Peak levels: the held notes of the match end sound louder than the
+    // short knocks at the same peak, so they stand lower.
+    struct Cue {
+        const char* name;
+        Samples (*make)();
+        double level;
     };
-    for (const auto& [name, make] : cues) {
-        Samples s = make();
-        finish(s);
-        const std::string path = std::string(argv[1]) + "/" + name;
+    const Cue cues[] = {
+        {"shot.wav", shot, 0.8}, {"net.wav", net, 0.7}, {"drop.wav", drop, 0.75},
+        {"win.wav", win, 0.6},   {"lose.wav", lose, 0.5},
+    };
+    for (const Cue& cue : cues) {
+        Samples s = cue.make();
+        finish(s, cue.level);
+        const std::string path = std::string(argv[1]) + "/" + cue.name;
         if (!writeWav(path, s)) {
             std::fprintf(stderr, "make_sounds: cannot write %s\n", path.c_str());
             return 1;

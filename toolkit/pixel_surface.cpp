@@ -43,6 +43,14 @@ void PixelSurface::fillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
 
 void PixelSurface::stamp(int32_t cx, int32_t cy) {
     const int32_t w = std::max<int32_t>(penWidth_, 1);
+    if (w == 1) {
+        // Every pixel of a thin line comes through here: skip the rectangle.
+        if (cx >= 0 && cy >= 0 && cx < width_ && cy < height_) {
+            data_[static_cast<size_t>(cy) * width_ + cx] = foreground_;
+            ++written_;
+        }
+        return;
+    }
     const int32_t x0 = cx - w / 2;
     const int32_t y0 = cy - w / 2;
     fillRect(x0, y0, x0 + w - 1, y0 + w - 1);

@@ -61,6 +61,8 @@ int16_t HeadlessToolkit::yieldEvents() {
     }
     auto [first, last] = script_.equal_range(yield_);
     for (auto it = first; it != last && !closed_; ++it) deliver(it->second);
+    // Delivered events are done with: a long run holds only what is still to come.
+    script_.erase(first, last);
     if (closed_) return 0;
     if (timerEnabled_[idx(TimerId::Timer1)]) window_->timerTick(TimerId::Timer1);
     if (closed_) return 0;

@@ -24,6 +24,8 @@ struct RecordedGame : HeadlessGame {
     std::vector<TickRecord> ticks{TickRecord{}};  // ticks[k] is tick k
 
     RecordedGame() {
+        // A fault that keeps the match from ending fails the test, not the run.
+        tk.setYieldLimit(20000);
         tk.afterTick = [this] {
             TickRecord r{state(), tk.labelCaption(LabelId::Label1), tk.labelCaption(LabelId::Label2),
                          tk.labelEnabled(LabelId::Label3), tk.labelEnabled(LabelId::Label4), {}};

@@ -173,8 +173,8 @@ TEST(Flight, NetCatchesAPlayersShotAtItsLaunchPoint) {
     }
 }
 
-// The direction of each of the player's shots, seen in the first step from
-// its launch: the height tells the sine, the x travel the cosine.
+// The direction of each of the player's shots, to the last bit: the flight
+// is followed up to its landing, at most 40 ticks, against the curve of the expected direction.
 struct ShotCase {
     const char* name;
     std::function<void(MatchState&)> setUp;
@@ -189,12 +189,18 @@ TEST_P(PlayerShotDirection, TakesItsAngleFromTheShot) {
     RallyBench b;
     b.launch(600, 300, 100, 0.25f, kTrue);
     GetParam().setUp(b.s);
-    flyOneTick(b);
-    const double t = b.s.flightTime, v = 100, phi = GetParam().phi;
-    EXPECT_EQ(b.s.shuttleY, static_cast<float>(300 - v * std::sin(phi) * t + 4.9 * (t * t)));
-    const double now = v * std::cos(phi) * t + 3 * (t * t);
-    const double before = v * std::cos(phi) * (t - 1) + 3 * ((t - 1) * (t - 1));
-    EXPECT_EQ(b.s.shuttleX, now < before ? static_cast<float>(600 + now) : 600.0f);
+    const double v = 100, phi = GetParam().phi;
+    float x = 600;
+    for (int tick = 1; tick <= 40 && b.s.shuttleY <= 450; ++tick) {
+        flyOneTick(b);
+        const double t = b.s.flightTime;
+        const float y = static_cast<float>(300 - v * std::sin(phi) * t + 4.9 * (t * t));
+        const double now = v * std::cos(phi) * t + 3 * (t * t);
+        const double before = v * std::cos(phi) * (t - 1) + 3 * ((t - 1) * (t - 1));
+        if (now < before) x = static_cast<float>(600 + now);
+        ASSERT_EQ(b.s.shuttleY, y) << "tick " << tick;
+        ASSERT_EQ(b.s.shuttleX, x) << "tick " << tick;
+    }
 }
 
 const float kStep = static_cast<float>(10 * 3.14 / 180);
@@ -202,6 +208,13 @@ const float kStep = static_cast<float>(10 * 3.14 / 180);
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerShotDirection,
     ::testing::Values(
+        // After a landing the step angle is the double 0.8: exactly 2.37.
+        ShotCase{"PlayerServe",
+                 [](MatchState& s) {
+                     s.hitSwingStep = 1;
+                     s.hitStepAngle = SingleOrDouble::precise(0.8);
+                 },
+                 0.8 + 1.57},
         ShotCase{"NetShotAboveTheNet",
                  [](MatchState& s) {
                      s.netShot = kTrue;

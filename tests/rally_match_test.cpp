@@ -124,6 +124,21 @@ TEST(Match, AnOverheadSwingReturnsTheComputersServe) {
     EXPECT_LT(g.ticks[252].s.shuttleX, s.launchX);  // on its way to the computer
 }
 
+// Keys reach the walking through the ticks: Left from a fresh press walks
+// the serving player 1.6 and 3.2 px, and the release lets it coast at half
+// the stride, 0.2 slower a tick.
+TEST(Match, ArrowKeysWalkThePlayer) {
+    RecordedGame g;
+    g.tk.keyDownAt(60, key::kLeft);  // the yield of tick 59
+    g.tk.keyDownAt(61, key::kLeft);  // a repeat keeps the momentum
+    g.tk.keyUpAt(62, key::kLeft);
+    g.runTicks(63);
+    EXPECT_EQ(g.ticks[58].s.playerX, 600.0f);
+    const double strides[] = {-1.6, -3.2, -0.8, 0, 0};
+    for (int k = 59; k <= 63; ++k)
+        EXPECT_NEAR(g.ticks[k].s.playerX - g.ticks[k - 1].s.playerX, strides[k - 59], 1e-4) << k;
+}
+
 TEST(Match, HitDrillWithoutInputFeedsOnceAndThePlayerNeverScores) {
     RecordedGame g;
     g.tk.menuAt(2, MenuItemId::menu0);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: a normal build, and a Debug build with
-# AddressSanitizer and UndefinedBehaviorSanitizer that fails on any report.
+# Fuzzes the game for a minute, then builds and runs every test twice: a
+# normal build, and a Debug build with AddressSanitizer and
+# UndefinedBehaviorSanitizer that fails on any report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
@@ -11,6 +12,29 @@ export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+echo "== fuzzing =="
+# libFuzzer for about a minute from the committed corpus, copied so that the
+# run never writes into the repository. A crash or a broken invariant fails
+# with the input that caused it.
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DPLUMETTA_FUZZ=ON > /dev/null
+cmake --build build-fuzz -j"$jobs" --target plumetta_fuzz
+fuzz_dir=$(mktemp -d)
+trap 'rm -rf "$fuzz_dir"' EXIT
+mkdir "$fuzz_dir/corpus" "$fuzz_dir/crashes"
+cp fuzz/corpus/* "$fuzz_dir/corpus/"
+if ! build-fuzz/bin/plumetta_fuzz -max_total_time=60 -timeout=60 -artifact_prefix="$fuzz_dir/crashes/" \
+    "$fuzz_dir/corpus" > "$fuzz_dir/log" 2>&1; then
+  tail -n 80 "$fuzz_dir/log"
+  for input in "$fuzz_dir"/crashes/*; do
+    [ -f "$input" ] || continue
+    echo "-- input $(basename "$input") ($(stat -c %s "$input") bytes):"
+    od -A x -t x1z -v "$input"
+  done
+  echo "fuzzing failed" >&2
+  exit 1
+fi
+grep -E '^Done [0-9]+ runs' "$fuzz_dir/log" || tail -n 1 "$fuzz_dir/log"
 
 echo "== normal build =="
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 #include <random>
@@ -89,9 +90,14 @@ TEST(Soak, AHundredMatchesInARow) {
     std::mt19937 rng(2024);
     const int16_t keys[] = {key::kLeft, key::kUp, key::kRight, key::kDown, key::kZ, key::kX, key::kC};
 
+    // Events are queued for the next yield only, so that the queue is empty
+    // whenever a tick looks at the heap.
+    int16_t walkKey = key::kLeft;
+    int walkTicksLeft = 0;
     int matches = 0;
     long matchStartTick = 0;
     std::vector<Heap> heapAtEnd;
+    heapAtEnd.reserve(kMatches);  // the record must not grow the heap it records
     g.tk.afterTick = [&] {
         const MatchState& s = g.state();
         if (const std::string broken = watch.check(); !broken.empty()) {
@@ -113,6 +119,9 @@ TEST(Soak, AHundredMatchesInARow) {
                 g.tk.closeAt(next);
             } else {
                 g.tk.menuAt(next, MenuItemId::play0);
+                // Some matches are played as one of the four drills.
+                if (const unsigned drill = rng() % 6; drill < 4)
+                    g.tk.menuAt(next, static_cast<MenuItemId>(static_cast<unsigned>(MenuItemId::menu0) + drill));
                 matchStartTick = g.tk.ticks();
             }
             return;
@@ -122,10 +131,20 @@ TEST(Soak, AHundredMatchesInARow) {
             g.tk.close();
             return;
         }
-        // Now and then a key goes down or up, at the next yield.
+        // Now and then any key goes down or up, at the next yield; while the
+        // shuttle comes, the player walks towards it and swings when it is near.
         if (rng() % 8 == 0) {
             const int16_t code = keys[rng() % 7];
             if (rng() % 2) g.tk.keyDownAt(next, code); else g.tk.keyUpAt(next, code);
+        }
+        if (walkTicksLeft > 0 && --walkTicksLeft == 0) g.tk.keyUpAt(next, walkKey);
+        if (s.playerHitLast == kFalse) {
+            if (walkTicksLeft == 0 && rng() % 4 == 0) {
+                walkKey = s.shuttleX < s.playerX ? key::kLeft : key::kRight;
+                g.tk.keyDownAt(next, walkKey);
+                walkTicksLeft = 1 + static_cast<int>(rng() % 3);
+            }
+            if (std::fabs(s.shuttleX - s.playerX) < 100 && rng() % 3 == 0) g.tk.keyDownAt(next, keys[4 + rng() % 3]);
         }
     };
     g.tk.run();
@@ -135,11 +154,15 @@ TEST(Soak, AHundredMatchesInARow) {
     // the later half never needs more bytes than the earlier half did.
     long earlierMost = 0, laterMost = 0;
     for (int m = 0; m < kMatches; ++m) {
-        EXPECT_EQ(heapAtEnd[m].blocks, heapAtEnd[0].blocks) << "after match " << m + 1;
+        if (heapAtEnd[m].blocks != heapAtEnd[0].blocks) {
+            ADD_FAILURE() << heapAtEnd[m].blocks << " live blocks after match " << m + 1 << ", "
+                          << heapAtEnd[0].blocks << " after the first";
+            break;
+        }
         long& most = m < kMatches / 2 ? earlierMost : laterMost;
         most = std::max(most, heapAtEnd[m].bytes);
     }
-    EXPECT_LE(laterMost, earlierMost);
+    EXPECT_LE(laterMost, earlierMost) << "live bytes grow from match to match";
 }
 
 }  // namespace

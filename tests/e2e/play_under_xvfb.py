@@ -134,7 +134,7 @@ def main():
         window = window[0]
         print(f"     window after {time.monotonic() - started:.2f} s")
         xdotool("windowfocus", "--sync", window, env=env)
-        time.sleep(1.0)
+        time.sleep(0.5)
 
         img = screenshot(os.path.join(work, "start.png"), env)
         origin = find_court(img)
@@ -151,20 +151,28 @@ def main():
                         if sum(pixel(img, x, y)) < 200)
         check(menu_dark > 30, "the menu bar shows its captions")
 
-        # Walk left for a while, swing, block: the figure moves and the game goes on.
+        # Walk left; the first landing (about three seconds in) puts the
+        # figure back at its serve place, so look before that.
         before = [x for x in range(400, 800) if pixel(img, ox + x, oy + 440) == GREY]
         xdotool("keydown", "Left", env=env)
-        time.sleep(1.0)
+        time.sleep(0.6)
+        img = screenshot(os.path.join(work, "walk.png"), env)
         xdotool("keyup", "Left", env=env)
+        after = [x for x in range(400, 800) if pixel(img, ox + x, oy + 440) == GREY]
+        check(bool(before) and bool(after) and min(after) < min(before) - 20, "Left walks the player towards the net")
+
+        # Hold the racket out high: its box stands left of the figure.
+        xdotool("keydown", "Up", env=env)
+        time.sleep(0.6)
+        img = screenshot(os.path.join(work, "block.png"), env)
+        xdotool("keyup", "Up", env=env)
+        standing = [x for x in range(400, 800) if pixel(img, ox + x, oy + 440) == GREY]
+        left = min(standing) if standing else 600
+        racket = count(img, origin, (0, 0, 0), max(left - 30, 0), left, 360, 420)
+        check(racket > 30, f"Up holds the racket out beside the figure ({racket} dark pixels)")
         for key in ("z", "x", "c"):
             xdotool("key", key, env=env)
             time.sleep(0.4)
-        xdotool("keydown", "Up", env=env)
-        time.sleep(0.5)
-        img = screenshot(os.path.join(work, "block.png"), env)
-        xdotool("keyup", "Up", env=env)
-        after = [x for x in range(400, 800) if pixel(img, ox + x, oy + 440) == GREY]
-        check(bool(before) and bool(after) and min(after) < min(before) - 20, "Left walks the player towards the net")
 
         # No trail: away from the figures, the shuttle and the racket, the
         # court shows only the background and the court lines.

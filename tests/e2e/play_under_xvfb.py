@@ -191,6 +191,19 @@ def main():
         game = None
         err_lines = [l for l in err.decode(errors="replace").splitlines() if l.strip()]
         check(not out and not err_lines, "the game prints nothing: " + " | ".join(err_lines[:5]))
+
+        # The game can still be stopped from outside, as by a logout.
+        game = subprocess.Popen([GAME], env=env, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        xdotool("search", "--sync", "--onlyvisible", "--name", "^Plumetta2$", env=env)
+        game.terminate()
+        try:
+            game.wait(timeout=10)
+            stopped = True
+        except subprocess.TimeoutExpired:
+            stopped = False
+        check(stopped, "SIGTERM stops the game")
+        if stopped:
+            game = None
     finally:
         if game is not None:
             game.kill()

@@ -82,6 +82,16 @@ def count(img, origin, colour, x0, x1, y0, y1):
     return sum(1 for y in range(y0, y1) for x in range(x0, x1) if pixel(img, ox + x, oy + y) == colour)
 
 
+def find_dot(img, origin):
+    """A solid 5 x 5 black square: only the shuttle's dot draws one."""
+    ox, oy = origin
+    for y in range(0, 445):
+        for x in range(0, 796):
+            if all(pixel(img, ox + x + dx, oy + y + dy) == (0, 0, 0) for dy in range(5) for dx in range(5)):
+                return True
+    return False
+
+
 def send_close(display, window_id):
     """WM_DELETE_WINDOW, as a window manager sends it for the close box."""
     x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
@@ -180,6 +190,7 @@ def main():
         img = screenshot(os.path.join(work, "later.png"), env)
         stray = count(img, origin, (0, 0, 0), 0, 800, 0, 380)
         check(stray < 200, f"no trail stays on the court (dark pixels in the sky: {stray})")
+        check(find_dot(img, origin), "the shuttle's dot flies over the court")
 
         send_close(display, int(window))
         try:

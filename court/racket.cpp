@@ -5,11 +5,6 @@
 namespace plumetta {
 
 namespace {
-// The angle bounds, each worked out in double and rounded to single.
-const float kQuarter = static_cast<float>(3.14 / 4);
-const float kThreeQuarters = static_cast<float>(3.14 * 3 / 4);
-const float kHalfTurn = static_cast<float>(3.14);
-
 float single(double v) { return static_cast<float>(v); }
 }  // namespace
 
@@ -23,10 +18,10 @@ RacketPose racketPose(const MatchState& s, Toolkit& tk) {
     if (netStance && (s.upHeld | s.downHeld) == 0) return RacketPose::NetStance;
     if (s.downHeld == kTrue || s.upHeld == kTrue) return RacketPose::Block;
     const float theta = racketAngle(s);
-    if (theta < 0 && theta < -kQuarter && theta > -kHalfTurn) return RacketPose::Underhand;
-    if (theta > 0 && theta < kQuarter) return RacketPose::Back;
-    if (theta > 0 && theta < kThreeQuarters) return RacketPose::Overhead;
-    if (theta > 0 && theta < kHalfTurn) return RacketPose::Front;
+    if (theta < 0 && theta < -kAngleQuarter && theta > -kAngleHalfTurn) return RacketPose::Underhand;
+    if (theta > 0 && theta < kAngleQuarter) return RacketPose::Back;
+    if (theta > 0 && theta < kAngleThreeQuarters) return RacketPose::Overhead;
+    if (theta > 0 && theta < kAngleHalfTurn) return RacketPose::Front;
     return RacketPose::None;
 }
 

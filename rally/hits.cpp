@@ -14,13 +14,6 @@ using rally::single;
 
 namespace {
 
-// The racket angle's bounds, worked out in double and rounded to single, the
-// same as the poses the court draws: step 18 (3.1399999) still lies below the
-// half turn (3.1400001).
-const float kQuarter = static_cast<float>(3.14 / 4);
-const float kThreeQuarters = static_cast<float>(3.14 * 3 / 4);
-const float kHalfTurn = static_cast<float>(3.14);
-
 // The launch speed of a player's shot: the walk to the left adds to it, the
 // walk to the right takes from it.
 float playerShotSpeed(const MatchState& s, double base) {
@@ -46,7 +39,7 @@ bool inUnderhandZone(const MatchState& s, float theta) {
     const double sx = s.shuttleX;
     const double hx = s.racketHeadX;
     const double hy = s.racketHeadY;
-    return -kHalfTurn < theta && theta < -kQuarter && hx - 50 < sx && sx < hx && s.racketHeadY < s.shuttleY &&
+    return -kAngleHalfTurn < theta && theta < -kAngleQuarter && hx - 50 < sx && sx < hx && s.racketHeadY < s.shuttleY &&
            s.shuttleY < single(hy + 50);
 }
 
@@ -78,15 +71,15 @@ void runZoneChain(MatchState& s, Toolkit& tk) {
     const float theta = racketAngle(s);
     const double hx = s.racketHeadX;
     if (s.swingArmed == kTrue) {
-        if (0 < theta && theta < kQuarter && inOverheadZone(s, hx, hx + 50)) {
+        if (0 < theta && theta < kAngleQuarter && inOverheadZone(s, hx, hx + 50)) {
             s.hitNow = kTrue;
             return;
         }
-        if (kQuarter <= theta && theta < kThreeQuarters && inOverheadZone(s, hx - 25, hx + 25)) {
+        if (kAngleQuarter <= theta && theta < kAngleThreeQuarters && inOverheadZone(s, hx - 25, hx + 25)) {
             s.hitNow = kTrue;
             return;
         }
-        if (kThreeQuarters <= theta && theta < kHalfTurn && inOverheadZone(s, hx - 50, hx)) {
+        if (kAngleThreeQuarters <= theta && theta < kAngleHalfTurn && inOverheadZone(s, hx - 50, hx)) {
             s.hitNow = kTrue;
             return;
         }
@@ -111,7 +104,7 @@ void runZoneChain(MatchState& s, Toolkit& tk) {
 }
 
 void disarmSwing(MatchState& s) {
-    if (racketAngle(s) >= kHalfTurn) s.swingArmed = kFalse;
+    if (racketAngle(s) >= kAngleHalfTurn) s.swingArmed = kFalse;
 }
 
 void launchPlayerShot(MatchState& s, Toolkit& tk) {

@@ -24,7 +24,8 @@ void paintNoise(PixelSurface& back) {
 
 // Checks, at every yield, that the retained court holds the background with
 // the court lines and nothing else, but for stray pixels of an arm drawn in
-// an earlier pass (the erase leaves a pixel or two of the arm at two steps).
+// an earlier pass (the erase leaves a pixel or two of the arm at two steps)
+// and for gaps in the court lines where an erase crossed them.
 class CheckingToolkit : public HeadlessToolkit {
 public:
     CheckingToolkit() : reference_(800, 500, 0) {
@@ -70,6 +71,10 @@ private:
             if (std::equal(row, row + 800, reference_.data() + y * 800)) continue;
             for (int x = 0; x < 800; ++x) {
                 if (court.pixel(x, y) == reference_.pixel(x, y)) continue;
+                // An erase that crosses a court line restores the background
+                // there; the next pass draws the line again.
+                const bool onCourtLine = (x == 400 && y >= 400 && y <= 450) || y == 450;
+                if (onCourtLine && court.pixel(x, y) == surface(SurfaceId::picBack).pixel(x, y)) continue;
                 if (court.pixel(x, y) == 0 && armPixels_.count({x, y})) {
                     ++stray;
                 } else if (wrongPixels_++ < 5) {

@@ -82,6 +82,16 @@ def count(img, origin, colour, x0, x1, y0, y1):
     return sum(1 for y in range(y0, y1) for x in range(x0, x1) if pixel(img, ox + x, oy + y) == colour)
 
 
+def find_dot(img, origin):
+    """A solid 5 x 5 black square: only the shuttle's dot draws one."""
+    ox, oy = origin
+    for y in range(0, 445):
+        for x in range(0, 796):
+            if all(pixel(img, ox + x + dx, oy + y + dy) == (0, 0, 0) for dy in range(5) for dx in range(5)):
+                return True
+    return False
+
+
 def send_close(display, window_id):
     """WM_DELETE_WINDOW, as a window manager sends it for the close box."""
     x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
@@ -134,7 +144,7 @@ def main():
         window = window[0]
         print(f"     window after {time.monotonic() - started:.2f} s")
         xdotool("windowfocus", "--sync", window, env=env)
-        time.sleep(1.0)
+        time.sleep(0.5)
 
         img = screenshot(os.path.join(work, "start.png"), env)
         origin = find_court(img)
@@ -151,20 +161,28 @@ def main():
                         if sum(pixel(img, x, y)) < 200)
         check(menu_dark > 30, "the menu bar shows its captions")
 
-        # Walk left for a while, swing, block: the figure moves and the game goes on.
+        # Walk left; the first landing (about three seconds in) puts the
+        # figure back at its serve place, so look before that.
         before = [x for x in range(400, 800) if pixel(img, ox + x, oy + 440) == GREY]
         xdotool("keydown", "Left", env=env)
-        time.sleep(1.0)
+        time.sleep(0.6)
+        img = screenshot(os.path.join(work, "walk.png"), env)
         xdotool("keyup", "Left", env=env)
+        after = [x for x in range(400, 800) if pixel(img, ox + x, oy + 440) == GREY]
+        check(bool(before) and bool(after) and min(after) < min(before) - 20, "Left walks the player towards the net")
+
+        # Hold the racket out high: its box stands left of the figure.
+        xdotool("keydown", "Up", env=env)
+        time.sleep(0.6)
+        img = screenshot(os.path.join(work, "block.png"), env)
+        xdotool("keyup", "Up", env=env)
+        standing = [x for x in range(400, 800) if pixel(img, ox + x, oy + 440) == GREY]
+        left = min(standing) if standing else 600
+        racket = count(img, origin, (0, 0, 0), max(left - 30, 0), left, 360, 420)
+        check(racket > 30, f"Up holds the racket out beside the figure ({racket} dark pixels)")
         for key in ("z", "x", "c"):
             xdotool("key", key, env=env)
             time.sleep(0.4)
-        xdotool("keydown", "Up", env=env)
-        time.sleep(0.5)
-        img = screenshot(os.path.join(work, "block.png"), env)
-        xdotool("keyup", "Up", env=env)
-        after = [x for x in range(400, 800) if pixel(img, ox + x, oy + 440) == GREY]
-        check(bool(before) and bool(after) and min(after) < min(before) - 20, "Left walks the player towards the net")
 
         # No trail: away from the figures, the shuttle and the racket, the
         # court shows only the background and the court lines.
@@ -172,6 +190,7 @@ def main():
         img = screenshot(os.path.join(work, "later.png"), env)
         stray = count(img, origin, (0, 0, 0), 0, 800, 0, 380)
         check(stray < 200, f"no trail stays on the court (dark pixels in the sky: {stray})")
+        check(find_dot(img, origin), "the shuttle's dot flies over the court")
 
         send_close(display, int(window))
         try:
@@ -183,6 +202,19 @@ def main():
         game = None
         err_lines = [l for l in err.decode(errors="replace").splitlines() if l.strip()]
         check(not out and not err_lines, "the game prints nothing: " + " | ".join(err_lines[:5]))
+
+        # The game can still be stopped from outside, as by a logout.
+        game = subprocess.Popen([GAME], env=env, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        xdotool("search", "--sync", "--onlyvisible", "--name", "^Plumetta2$", env=env)
+        game.terminate()
+        try:
+            game.wait(timeout=10)
+            stopped = True
+        except subprocess.TimeoutExpired:
+            stopped = False
+        check(stopped, "SIGTERM stops the game")
+        if stopped:
+            game = None
     finally:
         if game is not None:
             game.kill()

@@ -21,6 +21,7 @@
 
 #include "tests/support/invariants.h"
 #include "toolkit/cue_player.h"
+#include "toolkit/qt/key_codes.h"
 #include "toolkit/qt/qt_toolkit.h"
 #include "toolkit/qt/sdl_audio.h"
 #include "window/form1.h"
@@ -265,16 +266,17 @@ TEST(WindowFaults, AThousandPostedKeysRunInOneYieldBeforeItsRallyTick) {
     const int qtKeys[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Z, Qt::Key_X, Qt::Key_C,
                           Qt::Key_A, Qt::Key_Space, Qt::Key_F1};
     QThread::msleep(25);  // the rally timer is due
-    long gameKeys = 0;
+    long withCode = 0;
     for (int i = 0; i < 1000; ++i) {
         const QEvent::Type type = rng() % 2 ? QEvent::KeyPress : QEvent::KeyRelease;
-        const size_t k = rng() % 10;
-        if (k < 7) ++gameKeys;
-        QApplication::postEvent(keyTarget(tk), new QKeyEvent(type, qtKeys[k], Qt::NoModifier));
+        const int key = qtKeys[rng() % 10];
+        if (windowsKeyCode(key) != 0) ++withCode;
+        QApplication::postEvent(keyTarget(tk), new QKeyEvent(type, key, Qt::NoModifier));
     }
     EXPECT_EQ(tk.yieldEvents(), 1);
-    // Every game key of the storm reached the game, all before the one tick.
-    EXPECT_EQ(events.keys, gameKeys);
+    // Every key of the storm that has a code reached the game, all before the one tick.
+    EXPECT_GT(withCode, 700);
+    EXPECT_EQ(events.keys, withCode);
     EXPECT_EQ(events.keysAfterTick, 0);
     EXPECT_EQ(events.ticksAfterKeys, 1);
     testing::InvariantContext ctx;

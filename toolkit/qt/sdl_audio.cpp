@@ -59,7 +59,19 @@ void SdlAudio::stop() {
 bool SdlAudio::play(const std::string& path) {
     if (!open_) return false;
     stop();
-    chunk_ = Mix_LoadWAV(path.c_str());
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return false;
+    // Only a RIFF WAVE file is a cue. SDL_mixer would also decode other
+    // formats, and its MP3 decoder prints to stderr about every bad frame
+    // of a file that merely looks like MPEG audio.
+    char header[12] = {};
+    const bool wave = SDL_RWread(file, header, 1, sizeof header) == sizeof header &&
+                      SDL_memcmp(header, "RIFF", 4) == 0 && SDL_memcmp(header + 8, "WAVE", 4) == 0;
+    if (!wave || SDL_RWseek(file, 0, RW_SEEK_SET) != 0) {
+        SDL_RWclose(file);
+        return false;
+    }
+    chunk_ = Mix_LoadWAV_RW(file, 1);
     if (!chunk_) return false;
     if (Mix_PlayChannel(kChannel, chunk_, 0) < 0) {
         Mix_FreeChunk(chunk_);

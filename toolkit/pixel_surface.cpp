@@ -18,15 +18,44 @@ int32_t toPixel(double v) {
 PixelSurface::PixelSurface(int width, int height, uint32_t fill)
     : width_(width), height_(height), data_(static_cast<size_t>(width) * height, fill & 0xFFFFFF) {}
 
+void PixelSurface::markDirty(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+    x0 = std::max<int64_t>(x0, 0);
+    y0 = std::max<int64_t>(y0, 0);
+    x1 = std::min<int64_t>(x1, width_);
+    y1 = std::min<int64_t>(y1, height_);
+    if (x0 >= x1 || y0 >= y1) return;
+    const PixelRect r{static_cast<int32_t>(x0), static_cast<int32_t>(y0), static_cast<int32_t>(x1),
+                      static_cast<int32_t>(y1)};
+    for (int i = 0; i < dirtyCount_; ++i) {
+        const PixelRect& d = dirty_[static_cast<size_t>(i)];
+        if (d.x0 <= r.x0 && d.y0 <= r.y0 && r.x1 <= d.x1 && r.y1 <= d.y1) return;
+    }
+    if (dirtyCount_ < kDirtySlots) {
+        dirty_[static_cast<size_t>(dirtyCount_++)] = r;
+        return;
+    }
+    PixelRect all = r;
+    for (const PixelRect& d : dirty_) {
+        all.x0 = std::min(all.x0, d.x0);
+        all.y0 = std::min(all.y0, d.y0);
+        all.x1 = std::max(all.x1, d.x1);
+        all.y1 = std::max(all.y1, d.y1);
+    }
+    dirty_[0] = all;
+    dirtyCount_ = 1;
+}
+
 void PixelSurface::setPixel(int x, int y, uint32_t rgb) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     data_[static_cast<size_t>(y) * width_ + x] = rgb & 0xFFFFFF;
     ++written_;
+    markDirty(x, y, x + 1, y + 1);
 }
 
 void PixelSurface::fill(uint32_t rgb) {
     std::fill(data_.begin(), data_.end(), rgb & 0xFFFFFF);
     written_ += data_.size();
+    markDirty(0, 0, width_, height_);
 }
 
 void PixelSurface::fillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
@@ -66,6 +95,11 @@ void PixelSurface::line(float x1, float y1, float x2, float y2) {
         (ax >= width_ + margin && bx >= width_ + margin) ||
         (ay >= height_ + margin && by >= height_ + margin))
         return;
+    // Every stamp lies in the segment's bounds widened by the pen.
+    const int32_t pen = std::max<int32_t>(penWidth_, 1);
+    markDirty(static_cast<int64_t>(std::min(ax, bx)) - pen / 2, static_cast<int64_t>(std::min(ay, by)) - pen / 2,
+              static_cast<int64_t>(std::max(ax, bx)) - pen / 2 + pen,
+              static_cast<int64_t>(std::max(ay, by)) - pen / 2 + pen);
     const int64_t dx = std::llabs(static_cast<int64_t>(bx) - ax);
     const int64_t dy = -std::llabs(static_cast<int64_t>(by) - ay);
     const int32_t stepX = ax < bx ? 1 : -1;
@@ -93,7 +127,13 @@ void PixelSurface::box(float x1, float y1, float x2, float y2) {
     line(x1, y2, x1, y1);
 }
 
-void PixelSurface::point(float x, float y) { stamp(toPixel(x), toPixel(y)); }
+void PixelSurface::point(float x, float y) {
+    const int32_t cx = toPixel(x), cy = toPixel(y);
+    const int32_t pen = std::max<int32_t>(penWidth_, 1);
+    markDirty(static_cast<int64_t>(cx) - pen / 2, static_cast<int64_t>(cy) - pen / 2,
+              static_cast<int64_t>(cx) - pen / 2 + pen, static_cast<int64_t>(cy) - pen / 2 + pen);
+    stamp(cx, cy);
+}
 
 void PixelSurface::blit(PixelSurface& dst, int32_t x, int32_t y, int32_t w, int32_t h,
                         const PixelSurface& src, int32_t sx, int32_t sy, RasterOp op) {
@@ -126,6 +166,7 @@ void PixelSurface::blit(PixelSurface& dst, int32_t x, int32_t y, int32_t w, int3
         }
     }
     dst.written_ += n * static_cast<uint64_t>(y1 - y0);
+    dst.markDirty(x0, y0, x1, y1);
 }
 
 }  // namespace plumetta

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "window/layout.h"
@@ -15,23 +16,39 @@ CourtView::CourtView(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void CourtView::present(const PixelSurface& surface) {
-    if (shown_.width() != surface.width() || shown_.height() != surface.height())
+void CourtView::present(PixelSurface& surface) {
+    if (shown_.width() != surface.width() || shown_.height() != surface.height()) {
         shown_ = QImage(surface.width(), surface.height(), QImage::Format_RGB32);
-    // Qt expects the top byte of RGB32 at 0xff; the surface keeps it at 0.
-    for (int y = 0; y < surface.height(); ++y) {
-        const uint32_t* from = surface.data() + static_cast<size_t>(y) * surface.width();
-        auto* to = reinterpret_cast<uint32_t*>(shown_.scanLine(y));
-        for (int x = 0; x < surface.width(); ++x) to[x] = from[x] | 0xFF000000u;
+        synced_ = false;
     }
+    // A pass changes a few small rectangles of the court; only those are
+    // copied and painted, not the 400,000 pixels of the whole court.
+    QRegion changed;
+    const PixelSurface& source = surface;  // reading marks nothing as changed
+    auto copy = [&](const PixelRect& r) {
+        // Qt expects the top byte of RGB32 at 0xff; the surface keeps it at 0.
+        for (int y = r.y0; y < r.y1; ++y) {
+            const uint32_t* from = source.data() + static_cast<size_t>(y) * source.width();
+            auto* to = reinterpret_cast<uint32_t*>(shown_.scanLine(y));
+            for (int x = r.x0; x < r.x1; ++x) to[x] = from[x] | 0xFF000000u;
+        }
+        changed += QRect(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+    };
+    if (!synced_) {
+        copy({0, 0, surface.width(), surface.height()});
+        synced_ = true;
+    } else {
+        for (int i = 0; i < surface.dirtyCount(); ++i) copy(surface.dirtyRect(i));
+    }
+    surface.clearDirty();
     // repaint, not update: the frame must be on the screen before the sleep
     // that follows, and before the erase that comes after it.
-    repaint();
+    if (!changed.isEmpty()) repaint(changed);
 }
 
-void CourtView::paintEvent(QPaintEvent*) {
+void CourtView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(0, 0, shown_);
+    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), shown_, r);
 }
 
 MainWindow::MainWindow() {

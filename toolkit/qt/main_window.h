@@ -18,8 +18,9 @@ class CourtView : public QWidget {
     Q_OBJECT
 public:
     explicit CourtView(QWidget* parent);
-    // Copies the retained bitmap and paints it at once.
-    void present(const PixelSurface& surface);
+    // Copies what changed of the retained bitmap since the last call and
+    // paints it at once; the surface's changed region starts afresh.
+    void present(PixelSurface& surface);
     const QImage& shown() const { return shown_; }
 
 protected:
@@ -27,6 +28,7 @@ protected:
 
 private:
     QImage shown_;
+    bool synced_ = false;  // shown_ held the whole surface at the last present
 };
 
 class MainWindow : public QMainWindow {

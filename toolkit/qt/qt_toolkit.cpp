@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRegion>
 #include <QThread>
 
 #include "toolkit/qt/key_codes.h"
@@ -63,10 +64,19 @@ void QtToolkit::refresh(SurfaceId s) {
 }
 
 void QtToolkit::setLabelCaption(LabelId l, const std::string& utf8) {
-    window_->label(l)->setText(QString::fromStdString(utf8));
+    QLabel* label = window_->label(l);
+    const QString text = QString::fromStdString(utf8);
+    if (label->text() == text) return;
+    label->setText(text);
+    labelsToRepaint_ += label->geometry();
 }
 
-void QtToolkit::setLabelEnabled(LabelId l, bool enabled) { window_->label(l)->setEnabled(enabled); }
+void QtToolkit::setLabelEnabled(LabelId l, bool enabled) {
+    QLabel* label = window_->label(l);
+    if (label->isEnabled() == enabled) return;
+    label->setEnabled(enabled);
+    labelsToRepaint_ += label->geometry();
+}
 
 void QtToolkit::setMenuCaption(MenuItemId m, const std::string& utf8) {
     window_->item(m)->setText(QString::fromStdString(utf8));
@@ -83,7 +93,14 @@ void QtToolkit::setTimerEnabled(TimerId t, bool enabled) {
 }
 
 void QtToolkit::refreshWindow() {
-    for (size_t i = 0; i < 4; ++i) window_->label(static_cast<LabelId>(i))->repaint();
+    // Besides the court only the labels show anything, and a label looks the
+    // same until its caption or state changes: the rally writes the scores
+    // every tick, but a repaint of unchanged labels would cost every pass a
+    // round trip to the screen for nothing. Damage from other windows is
+    // repaired by the toolkit's own expose events.
+    if (labelsToRepaint_.isEmpty()) return;
+    window_->clientArea()->repaint(labelsToRepaint_);
+    labelsToRepaint_ = QRegion();
 }
 
 void QtToolkit::sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }

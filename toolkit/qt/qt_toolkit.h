@@ -2,6 +2,7 @@
 // The toolkit on Qt: the game's window, its timers, the event yield and the
 // sound cues.
 #include <QObject>
+#include <QRegion>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -54,6 +55,8 @@ private:
     // and commands pending at a yield always run before it.
     int yieldDepth_ = 0;
     bool tick2Pending_ = false;
+    // Labels changed since the last refresh of the window.
+    QRegion labelsToRepaint_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<CuePlayer> cues_;
 };

@@ -49,18 +49,30 @@ bool inBlockZone(const MatchState& s) {
            s.shuttleY < single((py + 25) + s.racketLift);
 }
 
-// The underhand hit launches its own shot, without the hit block.
-void hitUnderhand(MatchState& s, Toolkit& tk) {
+// What every stroke of the player does first: the sound, the racket angle
+// the flight will take its direction from, and the swing animation.
+void recordStroke(MatchState& s, Toolkit& tk) {
     playCue(tk, "shot.wav", kPlayCueFlags);
     s.hitStepAngle = SingleOrDouble::single(s.stepAngle);
     s.hitSwingStep = s.swingStep;
     s.playerSwinging = kTrue;
-    s.launchSpeed = playerShotSpeed(s, 100);
+}
+
+// A new flight towards the computer from where the shuttle was met, aimed by
+// this tick's angle to the point above the net.
+void launchTowardsComputer(MatchState& s) {
     s.playerHitLast = kTrue;
     s.launchX = s.shuttleX;
     s.launchY = s.shuttleY;
     s.launchAngle = s.netAngle;
     s.flightTime = 0;
+}
+
+// The underhand hit launches its own shot, without the hit block.
+void hitUnderhand(MatchState& s, Toolkit& tk) {
+    recordStroke(s, tk);
+    s.launchSpeed = playerShotSpeed(s, 100);
+    launchTowardsComputer(s);
     s.underShot = kTrue;
     s.underArmed = kFalse;
 }
@@ -108,18 +120,11 @@ void disarmSwing(MatchState& s) {
 }
 
 void launchPlayerShot(MatchState& s, Toolkit& tk) {
-    playCue(tk, "shot.wav", kPlayCueFlags);
-    s.hitStepAngle = SingleOrDouble::single(s.stepAngle);
-    s.hitSwingStep = s.swingStep;
-    s.playerSwinging = kTrue;
+    recordStroke(s, tk);
     s.launchSpeed = playerShotSpeed(s, 100);
     if (s.softShot == kTrue) s.launchSpeed = playerShotSpeed(s, 80);
     s.softShot = kFalse;
-    s.playerHitLast = kTrue;
-    s.launchX = s.shuttleX;
-    s.launchY = s.shuttleY;
-    s.launchAngle = s.netAngle;
-    s.flightTime = 0;
+    launchTowardsComputer(s);
     // Below the top of the net a net shot or block leaves at 90, soft or not.
     if (s.shuttleY > single(courtH(tk) - 100)) {
         s.lowHit = kTrue;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTimer>
 #include <random>
 
 #include "toolkit/qt/qt_toolkit.h"
@@ -14,9 +13,10 @@ namespace {
 
 // The game's own frame loop without its sleep, so that many passes run, with
 // keys now and then; after every refresh of the court the screen's copy is
-// checked against the whole retained court.
+// checked against the whole retained court, for a fixed number of passes.
 class CheckingToolkit : public QtToolkit {
 public:
+    static constexpr long kRefreshes = 400;
     long refreshes = 0;
     long mismatches = 0;
     std::mt19937 rng{4};
@@ -24,7 +24,7 @@ public:
     void refresh(SurfaceId s) override {
         QtToolkit::refresh(s);
         if (s != SurfaceId::picMain) return;
-        ++refreshes;
+        if (++refreshes == kRefreshes) window().close();
         const QImage& shown = window().court()->shown();
         const PixelSurface& court = surface(SurfaceId::picMain);
         for (int y = 0; y < court.height(); ++y) {
@@ -54,9 +54,8 @@ TEST(CourtView, ShowsExactlyTheRetainedCourtAfterEveryRefresh) {
     Form1 form(tk);
     tk.attach(form);
     tk.start();
-    QTimer::singleShot(1500, [&] { tk.window().close(); });
     EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_GT(tk.refreshes, 300);
+    EXPECT_EQ(tk.refreshes, CheckingToolkit::kRefreshes);
     EXPECT_GT(form.state().stepAngle, 0.0f);  // rally ticks ran in between
     EXPECT_EQ(tk.mismatches, 0);
 }

@@ -23,8 +23,10 @@ fuzz_dir=$(mktemp -d)
 trap 'rm -rf "$fuzz_dir"' EXIT
 mkdir "$fuzz_dir/corpus" "$fuzz_dir/crashes"
 cp fuzz/corpus/* "$fuzz_dir/corpus/"
-if ! build-fuzz/bin/plumetta_fuzz -max_total_time=60 -timeout=60 -artifact_prefix="$fuzz_dir/crashes/" \
-    "$fuzz_dir/corpus" > "$fuzz_dir/log" 2>&1; then
+# One fuzzing process per CPU, up to eight.
+fuzz_jobs=$(( jobs < 8 ? jobs : 8 ))
+if ! build-fuzz/bin/plumetta_fuzz -fork="$fuzz_jobs" -max_total_time=60 -timeout=60 \
+    -artifact_prefix="$fuzz_dir/crashes/" "$fuzz_dir/corpus" > "$fuzz_dir/log" 2>&1; then
   tail -n 80 "$fuzz_dir/log"
   for input in "$fuzz_dir"/crashes/*; do
     [ -f "$input" ] || continue
@@ -34,7 +36,8 @@ if ! build-fuzz/bin/plumetta_fuzz -max_total_time=60 -timeout=60 -artifact_prefi
   echo "fuzzing failed" >&2
   exit 1
 fi
-grep -E '^Done [0-9]+ runs' "$fuzz_dir/log" || tail -n 1 "$fuzz_dir/log"
+# The last progress line: inputs run, coverage, corpus.
+grep -E '^#[0-9]+: cov:' "$fuzz_dir/log" | tail -n 1
 
 echo "== normal build =="
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null

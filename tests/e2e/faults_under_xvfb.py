@@ -16,7 +16,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from play_under_xvfb import send_close, start_xvfb, xdotool  # noqa: E402
+from xsession import send_close, start_xvfb, xdotool  # noqa: E402
 
 GAME = os.path.abspath(sys.argv[1])
 # Qt's own messages carry their logging category.

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/splitmix.h"
+
 namespace {
 
 constexpr int kRate = 44100;
@@ -18,20 +20,14 @@ constexpr double kTwoPi = 6.283185307179586;
 
 using Samples = std::vector<double>;
 
-// splitmix64, so that the noise is the same in every build.
+// White noise in [-1, 1), the same in every build.
 class Noise {
 public:
-    explicit Noise(uint64_t seed) : state_(seed) {}
-    double next() {
-        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        z ^= z >> 31;
-        return static_cast<double>(z >> 11) * (2.0 / 9007199254740992.0) - 1.0;
-    }
+    explicit Noise(uint64_t seed) : random_(seed) {}
+    double next() { return 2 * random_.unit() - 1; }
 
 private:
-    uint64_t state_;
+    plumetta::assets::SplitMix64 random_;
 };
 
 // A one-pole low-pass; high-pass is the input minus it.

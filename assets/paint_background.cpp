@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "assets/bmp_writer.h"
+#include "assets/splitmix.h"
 
 namespace {
 
@@ -39,21 +40,10 @@ constexpr int kEdgeLowest = 441;
 constexpr int kSparkleTop = 424;
 constexpr int kWetLowest = 458;    // the wet sand ends at this row at the latest
 
-// splitmix64: small, and the same on every compiler.
-class Random {
+class Random : public plumetta::assets::SplitMix64 {
 public:
-    explicit Random(uint64_t seed) : state_(seed) {}
-    uint64_t next() {
-        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    double unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
+    using SplitMix64::SplitMix64;
     int below(int n) { return static_cast<int>(next() % static_cast<uint64_t>(n)); }
-
-private:
-    uint64_t state_;
 };
 
 Rgb mix(Rgb a, Rgb b, double t) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "court/frame_loop.h"
+#include "tests/support/entry_counting.h"
 #include "tests/support/game_fixture.h"
 
 namespace plumetta {
@@ -127,19 +128,8 @@ TEST(FrameLoop, RacketHeadFromTheSwingCount) {
     EXPECT_NE(s.racketHeadX, static_cast<double>(static_cast<float>(s.racketHeadX)));
 }
 
-// Counts how often the frame loop starts afresh.
-class EntryCountingToolkit : public HeadlessToolkit {
-public:
-    int entries = 0;
-    void bitBlt(SurfaceId dst, int32_t x, int32_t y, int32_t w, int32_t h, SurfaceId src, int32_t sx,
-                int32_t sy, RasterOp op) override {
-        if (w == 933) ++entries;
-        HeadlessToolkit::bitBlt(dst, x, y, w, h, src, sx, sy, op);
-    }
-};
-
 TEST(FrameLoop, TicksOfTimer1WhileTheLoopRunsAreDropped) {
-    EntryCountingToolkit tk;
+    testing::EntryCounting<HeadlessToolkit> tk;
     Form1 form(tk);
     tk.attach(form);
     tk.setYieldLimit(50);

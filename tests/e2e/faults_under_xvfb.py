@@ -16,7 +16,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import send_close, start_xvfb, xdotool  # noqa: E402
+from xsession import close_and_wait, start_xvfb, xdotool  # noqa: E402
 
 GAME = os.path.abspath(sys.argv[1])
 # Qt's own messages carry their logging category.
@@ -72,13 +72,8 @@ def play(name, game, cwd, env_changes, open_menu, display):
             xdotool("mousemove", str(int(geometry["X"]) + 15), str(int(geometry["Y"]) + 10), "click", "1", env=env)
             time.sleep(0.5)
             check(visible_windows(proc.pid, env) == 2, f"{name}: the menu is open")
-        send_close(display, int(window))
-        try:
-            status = proc.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            status = None
+        status, out, err = close_and_wait(display, int(window), proc)
         check(status == 0, f"{name}: closing the window ends the game with status 0 (got {status})")
-        out, err = proc.communicate(timeout=10)
         own = [l for l in (out + err).decode(errors="replace").splitlines() if l.strip() and not QT_MESSAGE.match(l)]
         check(not own, f"{name}: the game prints nothing: " + " | ".join(own[:5]))
     finally:

@@ -13,7 +13,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import send_close, start_xvfb, xdotool  # noqa: E402
+from xsession import close_and_wait, start_xvfb, xdotool  # noqa: E402
 
 GAME = sys.argv[1]
 KEEP = sys.argv[sys.argv.index("--keep") + 1] if "--keep" in sys.argv else None
@@ -148,13 +148,8 @@ def main():
         check(stray < 200, f"no trail stays on the court (dark pixels in the sky: {stray})")
         check(find_dot(img, origin), "the shuttle's dot flies over the court")
 
-        send_close(display, int(window))
-        try:
-            status = game.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            status = None
+        status, out, err = close_and_wait(display, int(window), game)
         check(status == 0, f"closing the window ends the game with status 0 (got {status})")
-        out, err = game.communicate(timeout=10)
         game = None
         err_lines = [l for l in err.decode(errors="replace").splitlines() if l.strip()]
         check(not out and not err_lines, "the game prints nothing: " + " | ".join(err_lines[:5]))

@@ -49,3 +49,15 @@ def send_close(display, window_id):
     x11.XSendEvent(dpy, window_id, 0, 0, ctypes.byref(ev))
     x11.XFlush(dpy)
     x11.XCloseDisplay(dpy)
+
+
+def close_and_wait(display, window_id, proc):
+    """Closes the window as the close box would; returns the exit status (None
+    if the program did not end within ten seconds) and what it printed."""
+    send_close(display, window_id)
+    try:
+        status = proc.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        status = None
+    out, err = proc.communicate(timeout=10)
+    return status, out, err

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/entry_counting.h"
 #include "toolkit/qt/qt_toolkit.h"
 #include "window/form1.h"
 
@@ -185,19 +186,8 @@ TEST(MainWindow, ClosingTheWindowEndsTheFrameLoopAndTheProgram) {
 namespace plumetta {
 namespace {
 
-// Counts how often a frame loop starts: each start copies the whole background.
-class EntryCountingQtToolkit : public QtToolkit {
-public:
-    int entries = 0;
-    void bitBlt(SurfaceId dst, int32_t x, int32_t y, int32_t w, int32_t h, SurfaceId src, int32_t sx,
-                int32_t sy, RasterOp op) override {
-        if (w == 933) ++entries;
-        QtToolkit::bitBlt(dst, x, y, w, h, src, sx, sy, op);
-    }
-};
-
 TEST(MainWindow, RestartingTheFrameTimerStartsNoSecondLoop) {
-    EntryCountingQtToolkit tk;
+    testing::EntryCounting<QtToolkit> tk;
     Form1 form(tk);
     tk.attach(form);
     tk.start();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -17,6 +18,17 @@ struct Result {
     std::string out;
 };
 
+Result runReplayOn(const std::string& path, const std::string& args) {
+    const std::string cmd = std::string(PLUMETTA_REPLAY) + " " + path + " " + args + " 2>&1";
+    Result r;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
+    r.status = WEXITSTATUS(pclose(pipe));
+    return r;
+}
+
 Result runReplay(const std::string& script, const std::string& args = "") {
     char path[] = "/tmp/replay-script-XXXXXX";
     const int fd = mkstemp(path);
@@ -25,13 +37,7 @@ Result runReplay(const std::string& script, const std::string& args = "") {
         EXPECT_EQ(write(fd, script.data(), script.size()), static_cast<ssize_t>(script.size()));
         close(fd);
     }
-    const std::string cmd = std::string(PLUMETTA_REPLAY) + " " + path + " " + args + " 2>&1";
-    Result r;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
-    r.status = WEXITSTATUS(pclose(pipe));
+    Result r = runReplayOn(path, args);
     unlink(path);
     return r;
 }
@@ -98,6 +104,41 @@ TEST(Replay, MalformedLineStopsBeforeAnythingRuns) {
         EXPECT_EQ(r.out.find("yield,tick"), std::string::npos) << "nothing may run first";
     }
 }
+
+// Recorded runs of the whole game. Any change to the simulation, however
+// small, shows here as the first row and field that differ; a change that
+// is meant to alter the rally records them anew with
+//   replay tests/data/replays/NAME.script > tests/data/replays/NAME.csv
+// and says why in its commit.
+class GoldenReplay : public testing::TestWithParam<const char*> {};
+
+TEST_P(GoldenReplay, PrintsTheRecordedRowsByteForByte) {
+    const std::string base = std::string(PLUMETTA_TEST_DATA) + "/replays/" + GetParam();
+    std::ifstream file(base + ".csv", std::ios::binary);
+    ASSERT_TRUE(file) << "missing " << base << ".csv";
+    const std::string golden((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const Result r = runReplayOn(base + ".script", "");
+    ASSERT_EQ(r.status, 0) << r.out;
+    if (r.out == golden) return;
+
+    const auto want = lines(golden), got = lines(r.out);
+    const auto header = cells(want.front());
+    for (size_t i = 0; i < std::min(want.size(), got.size()); ++i) {
+        if (want[i] == got[i]) continue;
+        const auto a = cells(want[i]), b = cells(got[i]);
+        for (size_t c = 0; c < std::min(a.size(), b.size()); ++c) {
+            if (a[c] != b[c]) {
+                FAIL() << "line " << i + 1 << " (yield " << b[0] << "), field "
+                       << (c < header.size() ? header[c] : "?") << ": recorded " << a[c] << ", now " << b[c];
+            }
+        }
+        FAIL() << "line " << i + 1 << ": recorded\n" << want[i] << "\nnow\n" << got[i];
+    }
+    FAIL() << "recorded " << want.size() << " lines, now " << got.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorded, GoldenReplay, testing::Values("match_without_input", "strokes", "drills"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(Script, ParsesEveryKind) {
     std::istringstream in("1 down 90\n1 up 90\n2 menu menu3\n3 close\n");

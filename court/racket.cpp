@@ -1,11 +1,25 @@
 #include "court/racket.h"
 
+#include <cmath>
+#include <limits>
+
 #include "toolkit/pixel_surface.h"
 
 namespace plumetta {
 
 namespace {
 float single(double v) { return static_cast<float>(v); }
+
+// A left edge of a swing pose's box, as a single that lands on the pixel
+// where the erase starts. The erase rounds the double, a half to even; the
+// nearest single to a double a hair above n + 0.5 (n even) can be n + 0.5
+// itself, which rounds down to n: the column at n would stay on the court.
+// Such a tie takes the next single up, which rounds as the double does.
+float leftEdge(double x) {
+    float s = single(x);
+    while (std::nearbyint(s) < std::nearbyint(x)) s = std::nextafter(s, std::numeric_limits<float>::infinity());
+    return s;
+}
 }  // namespace
 
 float racketAngle(const MatchState& s) {
@@ -29,8 +43,8 @@ void drawRacket(MatchState& s, Toolkit& tk) {
     constexpr SurfaceId court = SurfaceId::picMain;
     const double px = s.playerX, py = s.playerY;
     const double hx = s.racketHeadX, hy = s.racketHeadY;
-    const RacketPose pose = racketPose(s, tk);
-    switch (pose) {
+    float head = single(hx);
+    switch (racketPose(s, tk)) {
         case RacketPose::NetStance:
             tk.box(court, single(px - 30), single(py - 50), s.playerX, single(py + 20));
             // Ends any swing; the count resumes from beyond every swing pose.
@@ -41,22 +55,24 @@ void drawRacket(MatchState& s, Toolkit& tk) {
                    single((py + 25) + s.racketLift));
             return;
         case RacketPose::Underhand:
-            tk.box(court, single(hx - 50), s.racketHeadY, single(hx), single(hy + 50));
+            tk.box(court, leftEdge(hx - 50), s.racketHeadY, single(hx), single(hy + 50));
             break;
         case RacketPose::Back:
-            tk.box(court, single(hx), single(hy - 50), single(hx + 50), s.racketHeadY);
+            // The head is the box's left corner here: the arm ends on it.
+            head = leftEdge(hx);
+            tk.box(court, head, single(hy - 50), single(hx + 50), s.racketHeadY);
             break;
         case RacketPose::Overhead:
-            tk.box(court, single(hx - 25), single(hy - 50), single(hx + 25), s.racketHeadY);
+            tk.box(court, leftEdge(hx - 25), single(hy - 50), single(hx + 25), s.racketHeadY);
             break;
         case RacketPose::Front:
-            tk.box(court, single(hx - 50), single(hy - 50), single(hx), s.racketHeadY);
+            tk.box(court, leftEdge(hx - 50), single(hy - 50), single(hx), s.racketHeadY);
             break;
         case RacketPose::None:
             return;
     }
     // The arm, from the sprite origin to the racket head.
-    tk.line(court, s.playerX, s.playerY, single(hx), s.racketHeadY);
+    tk.line(court, s.playerX, s.playerY, head, s.racketHeadY);
 }
 
 void eraseRacket(const MatchState& s, Toolkit& tk) {

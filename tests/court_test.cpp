@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iomanip>
 #include <random>
 #include <set>
 #include <utility>
@@ -9,6 +11,7 @@
 #include "court/frame_loop.h"
 #include "court/racket.h"
 #include "tests/support/game_fixture.h"
+#include "window/commands.h"
 #include "window/keys.h"
 
 namespace plumetta {
@@ -118,6 +121,92 @@ TEST(Court, EveryPassErasesWhatItDrew) {
     EXPECT_GT(tk.checkedPasses(), 1000);
     EXPECT_EQ(tk.wrongPixels(), 0);
     EXPECT_LT(tk.strayArmPixels(), 40);
+}
+
+// The x corners of the swing poses, as offsets from the racket head, with
+// the swing steps that show each pose.
+struct SwingPose {
+    RacketPose pose;
+    int from, to;
+    std::vector<double> corners;
+};
+
+// A racket head whose corner is a hair off a half pixel in double has a
+// single exactly on the half: the box is drawn from the single and erased
+// from the double, each rounded half to even. Every player position at which
+// a corner of a swing pose falls on such a tie can be found: for each pixel
+// n, the singles of px around n + 0.5 - corner - 30 cos(angle). A pass at each
+// of them must leave the court as it found it.
+TEST(Court, RacketOnAHalfPixelTieIsErasedWithItsBox) {
+    HeadlessToolkit tk;
+    paintNoise(tk.surface(SurfaceId::picBack));
+    PixelSurface reference(800, 500, 0);
+    PixelSurface::blit(reference, 0, 0, 800, 500, tk.surface(SurfaceId::picBack), 0, 0, RasterOp::SrcCopy);
+    reference.line(400, 400, 400, 450);
+    reference.line(0, 450, 800, 450);
+    PixelSurface& court = tk.surface(SurfaceId::picMain);
+    PixelSurface::blit(court, 0, 0, 800, 500, reference, 0, 0, RasterOp::SrcCopy);
+    const PixelSurface& back = tk.surface(SurfaceId::picBack);
+
+    const float stepAngle = static_cast<float>(10 * 3.14 / 180);
+    const SwingPose poses[] = {
+        {RacketPose::Underhand, -18, -10, {-50, 0}},
+        {RacketPose::Back, 1, 4, {0, 50}},
+        {RacketPose::Overhead, 5, 13, {-25, 0, 25}},
+        {RacketPose::Front, 14, 18, {-50, 0}},
+    };
+    long ties = 0, faults = 0;
+    for (const SwingPose& pose : poses) {
+        for (int step = pose.from; step <= pose.to; ++step) {
+            const double reach = 30.0 * std::cos(static_cast<double>(stepAngle) * step);
+            for (double corner : pose.corners) {
+                // From the first position out of the net stance to beyond the right edge.
+                for (int n = 480; n < 900; ++n) {
+                    const double half = n + 0.5;
+                    float px = static_cast<float>(half - corner - reach);
+                    for (int i = 0; i < 8; ++i) px = std::nextafter(px, 0.0f);
+                    for (int i = 0; i < 17; ++i, px = std::nextafter(px, 1e9f)) {
+                        const double at = (static_cast<double>(px) + reach) + corner;
+                        if (static_cast<float>(at) != static_cast<float>(half) || at == half || px < 500) continue;
+                        ++ties;
+                        MatchState s{};
+                        initMatch(s, tk);
+                        s.stepAngle = stepAngle;
+                        s.swingStep = static_cast<float>(step);
+                        s.playerX = px;
+                        s.shuttleX = 100;
+                        s.shuttleY = 100;
+                        int16_t cellStep = 0;
+                        drawPass(s, tk, cellStep);
+                        ASSERT_EQ(racketPose(s, tk), pose.pose) << "step " << step;
+                        // Only the pose at steps 5 and 13 leaves a pixel or two of its arm.
+                        int strayArm = 0;
+                        bool wrong = false;
+                        const int x0 = std::max(0, toPixel(px) - 90), x1 = std::min(800, toPixel(px) + 100);
+                        if (x0 >= x1) continue;  // wholly beyond the right edge
+                        for (int y = 330; y < 460; ++y) {
+                            const uint32_t* row = court.data() + y * 800;
+                            if (std::equal(row + x0, row + x1, reference.data() + y * 800 + x0)) continue;
+                            for (int x = x0; x < x1; ++x) {
+                                const uint32_t got = court.pixel(x, y);
+                                if (got == reference.pixel(x, y)) continue;
+                                const bool onCourtLine = (x == 400 && y >= 400 && y <= 450) || y == 450;
+                                if (onCourtLine && got == back.pixel(x, y)) continue;
+                                if (got == 0 && (step == 5 || step == 13) && ++strayArm <= 2) continue;
+                                wrong = true;
+                            }
+                        }
+                        if (wrong && faults++ < 5)
+                            ADD_FAILURE() << "px " << std::setprecision(9) << px << " step " << step << " corner "
+                                          << corner << ": the pass left racket pixels on the court";
+                        PixelSurface::blit(court, x0, 330, x1 - x0, 130, reference, x0, 330, RasterOp::SrcCopy);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(faults, 0) << "of " << ties << " ties";
+    EXPECT_GT(ties, 1000);
 }
 
 TEST(Court, FigureAtAHalfPixelIsDrawnAndErasedAtTheEvenNeighbour) {

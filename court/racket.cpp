@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "shared/racket_geometry.h"
 #include "toolkit/pixel_surface.h"
 
 namespace plumetta {
@@ -20,16 +21,16 @@ float leftEdge(double x) {
     while (std::nearbyint(s) < std::nearbyint(x)) s = std::nextafter(s, std::numeric_limits<float>::infinity());
     return s;
 }
+
+// The box, its corners as singles; the left edge of a swing pose as its
+// erase needs it.
+void drawBox(Toolkit& tk, const RacketBox& b, float left) {
+    tk.box(SurfaceId::picMain, left, single(b.top), single(b.right), single(b.bottom));
+}
 }  // namespace
 
-float racketAngle(const MatchState& s) {
-    return static_cast<float>(static_cast<double>(s.stepAngle) * static_cast<double>(s.swingStep));
-}
-
 RacketPose racketPose(const MatchState& s, Toolkit& tk) {
-    const double w = tk.width(SurfaceId::picMain);
-    const bool netStance = single(w / 2) > single(static_cast<double>(s.playerX) - 100);
-    if (netStance && (s.upHeld | s.downHeld) == 0) return RacketPose::NetStance;
+    if (inNetStance(s, tk.width(SurfaceId::picMain)) && (s.upHeld | s.downHeld) == 0) return RacketPose::NetStance;
     if (s.downHeld == kTrue || s.upHeld == kTrue) return RacketPose::Block;
     const float theta = racketAngle(s);
     if (theta < 0 && theta < -kAngleQuarter && theta > -kAngleHalfTurn) return RacketPose::Underhand;
@@ -40,65 +41,70 @@ RacketPose racketPose(const MatchState& s, Toolkit& tk) {
 }
 
 void drawRacket(MatchState& s, Toolkit& tk) {
-    constexpr SurfaceId court = SurfaceId::picMain;
-    const double px = s.playerX, py = s.playerY;
-    const double hx = s.racketHeadX, hy = s.racketHeadY;
-    float head = single(hx);
+    float head = single(s.racketHeadX);
+    RacketBox b{};
     switch (racketPose(s, tk)) {
         case RacketPose::NetStance:
-            tk.box(court, single(px - 30), single(py - 50), s.playerX, single(py + 20));
+            b = netStanceBox(s);
+            drawBox(tk, b, single(b.left));
             // Ends any swing; the count resumes from beyond every swing pose.
             s.swingStep = 40;
             return;
         case RacketPose::Block:
-            tk.box(court, single(px - 25), single(py + s.racketLift), s.playerX,
-                   single((py + 25) + s.racketLift));
+            b = blockBox(s);
+            drawBox(tk, b, single(b.left));
             return;
         case RacketPose::Underhand:
-            tk.box(court, leftEdge(hx - 50), s.racketHeadY, single(hx), single(hy + 50));
+            b = underhandBox(s);
+            drawBox(tk, b, leftEdge(b.left));
             break;
         case RacketPose::Back:
+            b = backBox(s);
             // The head is the box's left corner here: the arm ends on it.
-            head = leftEdge(hx);
-            tk.box(court, head, single(hy - 50), single(hx + 50), s.racketHeadY);
+            head = leftEdge(b.left);
+            drawBox(tk, b, head);
             break;
         case RacketPose::Overhead:
-            tk.box(court, leftEdge(hx - 25), single(hy - 50), single(hx + 25), s.racketHeadY);
+            b = overheadBox(s);
+            drawBox(tk, b, leftEdge(b.left));
             break;
         case RacketPose::Front:
-            tk.box(court, leftEdge(hx - 50), single(hy - 50), single(hx), s.racketHeadY);
+            b = frontBox(s);
+            drawBox(tk, b, leftEdge(b.left));
             break;
         case RacketPose::None:
             return;
     }
     // The arm, from the sprite origin to the racket head.
-    tk.line(court, s.playerX, s.playerY, head, s.racketHeadY);
+    tk.line(SurfaceId::picMain, s.playerX, s.playerY, head, s.racketHeadY);
 }
 
 void eraseRacket(const MatchState& s, Toolkit& tk) {
     const double px = s.playerX, py = s.playerY;
-    const double hx = s.racketHeadX, hy = s.racketHeadY;
     auto restore = [&tk](double left, double top, int32_t w, int32_t h) {
         const int32_t x = toPixel(left), y = toPixel(top);
         tk.bitBlt(SurfaceId::picMain, x, y, w, h, SurfaceId::picBack, x, y, RasterOp::SrcCopy);
     };
+    // The first rectangle starts at the box's top left corner and reaches 5
+    // pixels beyond it; the second covers the arm beside the sprite origin.
+    auto restoreBox = [&restore](const RacketBox& b, int32_t w, int32_t h) { restore(b.left, b.top, w, h); };
     switch (racketPose(s, tk)) {
-        case RacketPose::NetStance: restore(px - 30, py - 50, 35, 75); break;
-        case RacketPose::Block: restore(px - 25, py + s.racketLift, 30, 30); break;
+        case RacketPose::NetStance: restoreBox(netStanceBox(s), 35, 75); break;
+        case RacketPose::Block: restoreBox(blockBox(s), 30, 30); break;
         case RacketPose::Underhand:
-            restore(hx - 50, hy, 55, 55);
+            restoreBox(underhandBox(s), 55, 55);
             restore(px - 30, py, 30, 35);
             break;
         case RacketPose::Back:
-            restore(hx, hy - 50, 55, 55);
+            restoreBox(backBox(s), 55, 55);
             restore(px, py - 30, 30, 30);
             break;
         case RacketPose::Overhead:
-            restore(hx - 25, hy - 50, 55, 55);
+            restoreBox(overheadBox(s), 55, 55);
             restore(px - 15, py - 30, 30, 30);
             break;
         case RacketPose::Front:
-            restore(hx - 50, hy - 50, 55, 55);
+            restoreBox(frontBox(s), 55, 55);
             restore(px - 30, py - 30, 30, 35);
             break;
         case RacketPose::None: break;

@@ -1,9 +1,9 @@
 #include <cstdlib>
 
-#include "court/racket.h"
 #include "rally/blocks.h"
 #include "rally/court_geometry.h"
 #include "rally/rally.h"
+#include "shared/racket_geometry.h"
 
 namespace plumetta {
 
@@ -22,32 +22,29 @@ float playerShotSpeed(const MatchState& s, double base) {
 
 // The overhead zones take their right and top edges and leave out the left
 // and bottom ones; x is tested in double around the double head.
-bool inOverheadZone(const MatchState& s, double left, double right) {
+bool inOverheadZone(const MatchState& s, const RacketBox& zone) {
     const double sx = s.shuttleX;
-    const double hy = s.racketHeadY;
-    return left < sx && sx <= right && single(hy - 50) <= s.shuttleY && s.shuttleY < s.racketHeadY;
+    return zone.left < sx && sx <= zone.right && single(zone.top) <= s.shuttleY && s.shuttleY < single(zone.bottom);
+}
+
+// Zones 4 and 6 leave out all four edges, each rounded to single.
+bool strictlyInside(const MatchState& s, const RacketBox& zone) {
+    return single(zone.left) < s.shuttleX && s.shuttleX < single(zone.right) && single(zone.top) < s.shuttleY &&
+           s.shuttleY < single(zone.bottom);
 }
 
 bool inNetZone(const MatchState& s, Toolkit& tk) {
-    const double px = s.playerX, py = s.playerY;
-    const bool netStance = single(courtW(tk) / 2) > single(px - 100);
-    return netStance && single(px - 30) < s.shuttleX && s.shuttleX < s.playerX && single(py - 50) < s.shuttleY &&
-           s.shuttleY < single(py + 20);
+    return inNetStance(s, courtW(tk)) && strictlyInside(s, netStanceBox(s));
 }
 
 bool inUnderhandZone(const MatchState& s, float theta) {
     const double sx = s.shuttleX;
-    const double hx = s.racketHeadX;
-    const double hy = s.racketHeadY;
-    return -kAngleHalfTurn < theta && theta < -kAngleQuarter && hx - 50 < sx && sx < hx && s.racketHeadY < s.shuttleY &&
-           s.shuttleY < single(hy + 50);
+    const RacketBox zone = underhandBox(s);
+    return -kAngleHalfTurn < theta && theta < -kAngleQuarter && zone.left < sx && sx < zone.right &&
+           single(zone.top) < s.shuttleY && s.shuttleY < single(zone.bottom);
 }
 
-bool inBlockZone(const MatchState& s) {
-    const double px = s.playerX, py = s.playerY;
-    return single(px - 25) < s.shuttleX && s.shuttleX < s.playerX && single(py + s.racketLift) < s.shuttleY &&
-           s.shuttleY < single((py + 25) + s.racketLift);
-}
+bool inBlockZone(const MatchState& s) { return strictlyInside(s, blockBox(s)); }
 
 // What every stroke of the player does first: the sound, the racket angle
 // the flight will take its direction from, and the swing animation.
@@ -81,17 +78,16 @@ void hitUnderhand(MatchState& s, Toolkit& tk) {
 
 void runZoneChain(MatchState& s, Toolkit& tk) {
     const float theta = racketAngle(s);
-    const double hx = s.racketHeadX;
     if (s.swingArmed == kTrue) {
-        if (0 < theta && theta < kAngleQuarter && inOverheadZone(s, hx, hx + 50)) {
+        if (0 < theta && theta < kAngleQuarter && inOverheadZone(s, backBox(s))) {
             s.hitNow = kTrue;
             return;
         }
-        if (kAngleQuarter <= theta && theta < kAngleThreeQuarters && inOverheadZone(s, hx - 25, hx + 25)) {
+        if (kAngleQuarter <= theta && theta < kAngleThreeQuarters && inOverheadZone(s, overheadBox(s))) {
             s.hitNow = kTrue;
             return;
         }
-        if (kAngleThreeQuarters <= theta && theta < kAngleHalfTurn && inOverheadZone(s, hx - 50, hx)) {
+        if (kAngleThreeQuarters <= theta && theta < kAngleHalfTurn && inOverheadZone(s, frontBox(s))) {
             s.hitNow = kTrue;
             return;
         }

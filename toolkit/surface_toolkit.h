@@ -12,9 +12,9 @@ namespace plumetta {
 
 class SurfaceToolkit : public Toolkit {
 public:
-    // Creates the court surface at its layout size and loads the two pictures
-    // into the hidden surfaces, which take their sizes from them.
-    SurfaceToolkit();
+    // Creates the court surface at its layout size; the hidden surfaces hold
+    // the two pictures and take their sizes from them.
+    SurfaceToolkit(PixelSurface background, PixelSurface spriteSheet);
 
     PixelSurface& surface(SurfaceId s) { return *surfaces_[static_cast<size_t>(s)]; }
     const PixelSurface& surface(SurfaceId s) const { return *surfaces_[static_cast<size_t>(s)]; }

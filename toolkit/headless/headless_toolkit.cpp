@@ -1,10 +1,11 @@
 #include "toolkit/headless/headless_toolkit.h"
 
+#include "assets/pictures.h"
 #include "window/layout.h"
 
 namespace plumetta {
 
-HeadlessToolkit::HeadlessToolkit() {
+HeadlessToolkit::HeadlessToolkit() : SurfaceToolkit(loadBackground(), loadSpriteSheet()) {
     for (const auto& place : layout::kLabels) {
         labelCaption_[idx(place.id)] = place.caption;
         labelEnabled_[idx(place.id)] = true;

@@ -6,13 +6,15 @@
 #include <QRegion>
 #include <QThread>
 
+#include "assets/pictures.h"
 #include "toolkit/qt/key_codes.h"
 #include "toolkit/qt/sdl_audio.h"
 #include "window/layout.h"
 
 namespace plumetta {
 
-QtToolkit::QtToolkit() : window_(std::make_unique<MainWindow>()) {
+QtToolkit::QtToolkit()
+    : SurfaceToolkit(loadBackground(), loadSpriteSheet()), window_(std::make_unique<MainWindow>()) {
     for (auto& timer : timers_) timer.setInterval(layout::kTimerIntervalMs);
     connect(&timers_[0], &QTimer::timeout, this, [this] {
         if (events_) events_->timerTick(TimerId::Timer1);

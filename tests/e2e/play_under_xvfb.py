@@ -13,16 +13,11 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from court_shots import GREY, RED, SEA, SKY, count, find_court, pixel, screenshot  # noqa: E402
 from xsession import close_and_wait, start_xvfb, xdotool  # noqa: E402
 
 GAME = sys.argv[1]
 KEEP = sys.argv[sys.argv.index("--keep") + 1] if "--keep" in sys.argv else None
-
-COURT_W, COURT_H = 800, 500
-SKY = (156, 192, 255)
-SEA = (0, 47, 255)
-GREY = (128, 128, 128)
-RED = (255, 0, 0)
 
 failures = []
 
@@ -31,42 +26,6 @@ def check(ok, what):
     print(("ok   " if ok else "FAIL ") + what)
     if not ok:
         failures.append(what)
-
-
-def screenshot(path, env):
-    subprocess.run(["import", "-window", "root", path], env=env, check=True, timeout=30)
-    ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, check=True, timeout=30).stdout
-    # P6 header: magic, width, height, maxval, then RGB bytes.
-    parts = ppm.split(b"\n", 3) if ppm.startswith(b"P6\n") else None
-    w, h = map(int, parts[1].split())
-    return w, h, parts[3]
-
-
-def pixel(img, x, y):
-    w, _, data = img
-    i = (y * w + x) * 3
-    return tuple(data[i:i + 3])
-
-
-def find_court(img):
-    """The court's top-left corner on screen, found by its floor line: a black
-    run of the court's width, 450 rows below the court's top."""
-    w, h, _ = img
-    for y in range(h):
-        run = 0
-        for x in range(w):
-            if pixel(img, x, y) == (0, 0, 0):
-                run += 1
-                if run == COURT_W:
-                    return x - COURT_W + 1, y - (COURT_H - 50)
-            else:
-                run = 0
-    return None
-
-
-def count(img, origin, colour, x0, x1, y0, y1):
-    ox, oy = origin
-    return sum(1 for y in range(y0, y1) for x in range(x0, x1) if pixel(img, ox + x, oy + y) == colour)
 
 
 def find_dot(img, origin):

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <string>
@@ -122,6 +123,111 @@ TEST(MainWindow, KeysReachTheGameWhicheverControlHasTheFocus) {
     for (const auto& c : codes) send(QEvent::KeyRelease, c.qt, Qt::NoModifier, false);
     EXPECT_EQ(rec.log, (std::vector<std::string>{"load", "down 37", "down 37", "up 37", "down 90", "up 38", "up 39",
                                                  "up 40", "up 88", "up 67"}));
+    tk.window().close();
+}
+
+// While a menu has the keyboard, the game gets no key; a key it holds when
+// the menu takes the keyboard comes up once, however often it repeated.
+TEST(MainWindow, AMenuTakesTheKeysAndLeavesNoneHeld) {
+    QtToolkit tk;
+    Recorder rec;
+    tk.attach(rec);
+    tk.timer(TimerId::Timer1).stop();
+    tk.timer(TimerId::Timer2).stop();
+    tk.start();
+    tk.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tk.window()));
+    QMenuBar* bar = tk.window().menuBar();
+    QAction* title = bar->actions()[0];
+    auto focused = [&]() -> QWidget* {
+        return QApplication::focusWidget() ? QApplication::focusWidget() : &tk.window();
+    };
+    auto send = [](QWidget* to, QEvent::Type type, int key, bool repeat = false) {
+        QKeyEvent ev(type, key, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(to, &ev);
+    };
+    send(focused(), QEvent::KeyPress, Qt::Key_Right);
+    send(focused(), QEvent::KeyRelease, Qt::Key_Right, true);
+    send(focused(), QEvent::KeyPress, Qt::Key_Right, true);
+    send(focused(), QEvent::KeyPress, Qt::Key_Z);
+    rec.log.push_back("-- click on the title");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    // Released in the menu: the menu's key.
+    send(popup, QEvent::KeyRelease, Qt::Key_Right);
+    send(popup, QEvent::KeyRelease, Qt::Key_Z);
+    rec.log.push_back("-- Escape");
+    QTest::keyClick(popup, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    // The menu bar keeps the keyboard after Escape: Down opens the menu again.
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    send(focused(), QEvent::KeyPress, Qt::Key_Down);
+    popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    send(popup, QEvent::KeyRelease, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    send(focused(), QEvent::KeyPress, Qt::Key_Left);
+    send(focused(), QEvent::KeyRelease, Qt::Key_Left);
+    rec.log.push_back("-- Escape");
+    send(focused(), QEvent::KeyPress, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), tk.window().clientArea());
+    // Its release comes to the game, as every real release does.
+    send(focused(), QEvent::KeyRelease, Qt::Key_Escape);
+    // The menu bar has let the keyboard go: the keys are the game's again.
+    send(focused(), QEvent::KeyPress, Qt::Key_Down);
+    send(focused(), QEvent::KeyRelease, Qt::Key_Down);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"load", "down 39", "down 39", "down 90", "-- click on the title",
+                                                 "up 39", "up 90", "-- Escape", "-- Escape", "up 27", "down 40",
+                                                 "up 40"}));
+    tk.window().close();
+}
+
+TEST(MainWindow, AnotherWindowTakingTheKeyboardLeavesNoKeyHeld) {
+    QtToolkit tk;
+    Recorder rec;
+    tk.attach(rec);
+    tk.timer(TimerId::Timer1).stop();
+    tk.timer(TimerId::Timer2).stop();
+    tk.start();
+    tk.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tk.window()));
+    auto send = [](QEvent::Type type, int key) {
+        QKeyEvent ev(type, key, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &ev);
+    };
+    send(QEvent::KeyPress, Qt::Key_Up);
+    send(QEvent::KeyPress, Qt::Key_Left);
+    send(QEvent::KeyPress, Qt::Key_C);
+    send(QEvent::KeyRelease, Qt::Key_C);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    rec.log.push_back("-- back");
+    tk.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tk.window()));
+    send(QEvent::KeyPress, Qt::Key_Left);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"load", "down 38", "down 37", "down 67", "up 67", "up 37", "up 38",
+                                                 "-- back", "down 37"}));
+    tk.window().close();
+}
+
+// The letters of a layout without Latin letters count by their place.
+TEST(MainWindow, ACyrillicLetterKeyReachesTheGameByItsPlace) {
+    QtToolkit tk;
+    Recorder rec;
+    tk.attach(rec);
+    tk.timer(TimerId::Timer1).stop();
+    tk.timer(TimerId::Timer2).stop();
+    tk.start();
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &tk.window();
+    // The key where Z is, on the ru layout: Cyrillic ya, X keycode 52.
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent ev(type, 0x042F, Qt::NoModifier, 52, 0x06D1, 0, QString::fromUtf8("я"));
+        QApplication::sendEvent(target, &ev);
+    }
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"load", "down 90", "up 90"}));
     tk.window().close();
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QRegion>
 #include <QThread>
 
@@ -122,25 +123,52 @@ int16_t QtToolkit::yieldEvents() {
 
 void QtToolkit::playSound(const std::string& name, unsigned flags) { cues_->request(name, flags); }
 
+bool QtToolkit::menuHasKeyboard() {
+    return QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(QApplication::focusWidget());
+}
+
+void QtToolkit::releaseHeldKeys() {
+    // The game must not go on walking or blocking on a key whose release it
+    // will never see: a key released in a menu or in another window is the
+    // menu's or that window's. A key still held when the keyboard comes back
+    // returns through its next auto-repeat, as a fresh press.
+    const int16_t shift = (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) ? 1 : 0;
+    std::set<int16_t> held;
+    held.swap(keysDown_);
+    for (int16_t code : held) events_->keyUp(code, shift);
+}
+
 bool QtToolkit::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !events_ || !watched->isWidgetType())
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusOut) || !events_ ||
+        !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() != window_.get()) return false;
+    if (type == QEvent::FocusOut) {
+        // The keyboard leaves the window's controls: to a menu, or to
+        // another window.
+        if (menuHasKeyboard() || !window_->isActiveWindow()) releaseHeldKeys();
+        return false;
+    }
+    // In its keyboard navigation the menu bar, a widget of the window
+    // itself, has the focus: its keys are the menu's, not the game's.
+    if (menuHasKeyboard()) return false;
     // A key event that the focused control ignores travels up to its
     // parents; the game takes it once, at the first receiver.
     QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
     if (widget != first) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    const int16_t code = windowsKeyCode(key->key());
+    const int16_t code = windowsKeyCode(key->key(), key->nativeScanCode());
     if (code == 0) return false;
     const int16_t shift = (key->modifiers() & Qt::ShiftModifier) ? 1 : 0;
     if (type == QEvent::KeyPress) {
+        keysDown_.insert(code);
         events_->keyDown(code, shift);
     } else if (!key->isAutoRepeat()) {
         // X11 reports a held key as release and press pairs; only the real
         // release is a key-up.
+        keysDown_.erase(code);
         events_->keyUp(code, shift);
     }
     return false;

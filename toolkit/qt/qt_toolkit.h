@@ -1,11 +1,12 @@
 #pragma once
-// The toolkit on Qt: the game's window, its timers, the event yield and the
-// sound cues.
+// The toolkit on Qt: the game's window, its keys, its timers, the event yield
+// and the sound cues.
 #include <QObject>
 #include <QRegion>
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <set>
 
 #include "toolkit/cue_player.h"
 #include "toolkit/qt/main_window.h"
@@ -47,6 +48,10 @@ protected:
 
 private:
     void onTimer2();
+    // An open menu, or the menu bar's keyboard navigation, has the keys.
+    static bool menuHasKeyboard();
+    // Gives the game the key-up of every key it holds down.
+    void releaseHeldKeys();
 
     WindowEvents* events_ = nullptr;
     std::unique_ptr<MainWindow> window_;
@@ -55,6 +60,9 @@ private:
     // and commands pending at a yield always run before it.
     int yieldDepth_ = 0;
     bool tick2Pending_ = false;
+    // Codes the game has had a key-down of and no key-up since: the keys it
+    // believes held.
+    std::set<int16_t> keysDown_;
     // Labels changed since the last refresh of the window.
     QRegion labelsToRepaint_;
     std::unique_ptr<SdlAudio> audio_;

@@ -11,11 +11,10 @@ import shutil
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from xsession import start_xvfb  # noqa: E402
+from xsession import game_env, start_xvfb  # noqa: E402
 
 SLEEP_MS = 60.0
 
@@ -27,8 +26,7 @@ def main():
         print("skipping: Xvfb is not installed")
         return 77
     xvfb, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy",
-               XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix="plumetta-run-"))
+    env = game_env(display)
     try:
         started = time.monotonic_ns()
         run = subprocess.run([harness, str(frames)], env=env, capture_output=True, text=True, timeout=600)

@@ -16,7 +16,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import close_and_wait, start_xvfb, xdotool  # noqa: E402
+from xsession import close_and_wait, missing_tool, start_xvfb, xdotool  # noqa: E402
 
 GAME = os.path.abspath(sys.argv[1])
 # Qt's own messages carry their logging category.
@@ -83,10 +83,10 @@ def play(name, game, cwd, env_changes, open_menu, display):
 
 
 def main():
-    for tool in ("Xvfb", "xdotool"):
-        if not shutil.which(tool):
-            print(f"skipping: {tool} is not installed")
-            return 77
+    missing = missing_tool("Xvfb", "xdotool")
+    if missing:
+        print(f"skipping: {missing} is not installed")
+        return 77
     work = tempfile.mkdtemp(prefix="plumetta-faults-")
     xvfb, display = start_xvfb()
     try:

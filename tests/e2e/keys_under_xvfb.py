@@ -9,7 +9,6 @@ Every check polls screenshots against a deadline instead of trusting a fixed
 sleep; only checks that something does not happen look for a fixed while.
 """
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -17,7 +16,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from court_shots import BLACK, COURT_W, GREY, count, find_court, pixel, screenshot  # noqa: E402
-from xsession import close_and_wait, start_xvfb, xdotool  # noqa: E402
+from xsession import close_and_wait, game_env, missing_tool, start_xvfb, tear_down, xdotool  # noqa: E402
 
 GAME = os.path.abspath(sys.argv[1])
 KEEP = sys.argv[sys.argv.index("--keep") + 1] if "--keep" in sys.argv else None
@@ -191,15 +190,14 @@ def layouts(game):
 
 
 def main():
-    for tool in ("Xvfb", "xdotool", "import", "setxkbmap"):
-        if not shutil.which(tool):
-            print(f"skipping: {tool} is not installed")
-            return 77
+    missing = missing_tool("Xvfb", "xdotool", "import", "setxkbmap")
+    if missing:
+        print(f"skipping: {missing} is not installed")
+        return 77
     work = KEEP or tempfile.mkdtemp(prefix="plumetta-keys-")
     os.makedirs(work, exist_ok=True)
     xvfb, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy",
-               XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix="plumetta-run-"))
+    env = game_env(display)
     proc = None
     try:
         proc = subprocess.Popen([GAME], env=env, cwd=work, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
@@ -224,13 +222,7 @@ def main():
         proc = None
         check(status == 0, f"closing the window ends the game with status 0 (got {status})")
     finally:
-        if proc is not None:
-            proc.kill()
-            proc.wait()
-        xvfb.terminate()
-        xvfb.wait()
-        if not KEEP:
-            shutil.rmtree(work, ignore_errors=True)
+        tear_down(proc, xvfb, work, KEEP)
     return 1 if failures else 0
 
 

@@ -6,7 +6,6 @@ and checks that the game exits cleanly.
     play_under_xvfb.py GAME [--keep DIR]
 """
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -14,7 +13,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from court_shots import GREY, RED, SEA, SKY, count, find_court, pixel, screenshot  # noqa: E402
-from xsession import close_and_wait, start_xvfb, xdotool  # noqa: E402
+from xsession import close_and_wait, game_env, missing_tool, start_xvfb, tear_down, xdotool  # noqa: E402
 
 GAME = sys.argv[1]
 KEEP = sys.argv[sys.argv.index("--keep") + 1] if "--keep" in sys.argv else None
@@ -39,15 +38,14 @@ def find_dot(img, origin):
 
 
 def main():
-    for tool in ("Xvfb", "xdotool", "import", "convert"):
-        if not shutil.which(tool):
-            print(f"skipping: {tool} is not installed")
-            return 77
+    missing = missing_tool("Xvfb", "xdotool", "import", "convert")
+    if missing:
+        print(f"skipping: {missing} is not installed")
+        return 77
     work = KEEP or tempfile.mkdtemp(prefix="plumetta-e2e-")
     os.makedirs(work, exist_ok=True)
     xvfb, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy",
-               XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix="plumetta-run-"))
+    env = game_env(display)
     game = None
     try:
         started = time.monotonic()
@@ -126,13 +124,7 @@ def main():
         if stopped:
             game = None
     finally:
-        if game is not None:
-            game.kill()
-            game.wait()
-        xvfb.terminate()
-        xvfb.wait()
-        if not KEEP:
-            shutil.rmtree(work, ignore_errors=True)
+        tear_down(game, xvfb, work, KEEP)
     return 1 if failures else 0
 
 

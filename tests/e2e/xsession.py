@@ -2,7 +2,21 @@
 the few things done to windows on it."""
 import ctypes
 import os
+import shutil
 import subprocess
+import tempfile
+
+
+def missing_tool(*tools):
+    """The first of these programs that is not installed, or None."""
+    return next((t for t in tools if not shutil.which(t)), None)
+
+
+def game_env(display):
+    """The game's environment on this display: Qt's X11 platform, no sound
+    device, and a private runtime folder."""
+    return dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy",
+                XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix="plumetta-run-"))
 
 
 def start_xvfb():
@@ -61,3 +75,15 @@ def close_and_wait(display, window_id, proc):
         status = None
     out, err = proc.communicate(timeout=10)
     return status, out, err
+
+
+def tear_down(game, xvfb, work, keep):
+    """Kills the game if it still runs, stops the X server and, unless the
+    screenshots are to be kept, removes the work folder."""
+    if game is not None:
+        game.kill()
+        game.wait()
+    xvfb.terminate()
+    xvfb.wait()
+    if not keep:
+        shutil.rmtree(work, ignore_errors=True)

@@ -96,13 +96,22 @@ TEST(MainWindow, MenuItemsReachTheirHandlers) {
     EXPECT_EQ(rec.log, (std::vector<std::string>{"menu 4", "menu 0"}));
 }
 
-TEST(MainWindow, KeysReachTheGameWhicheverControlHasTheFocus) {
+// A shown window whose timers stand still, delivering its keys to a recorder.
+class KeysOfAQuietWindow : public ::testing::Test {
+protected:
+    KeysOfAQuietWindow() {
+        tk.attach(rec);
+        tk.timer(TimerId::Timer1).stop();
+        tk.timer(TimerId::Timer2).stop();
+        tk.start();
+    }
+    ~KeysOfAQuietWindow() override { tk.window().close(); }
+
     QtToolkit tk;
     Recorder rec;
-    tk.attach(rec);
-    tk.timer(TimerId::Timer1).stop();
-    tk.timer(TimerId::Timer2).stop();
-    tk.start();
+};
+
+TEST_F(KeysOfAQuietWindow, KeysReachTheGameWhicheverControlHasTheFocus) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &tk.window();
     auto send = [&](QEvent::Type type, int key, Qt::KeyboardModifiers mods, bool repeat) {
         QKeyEvent ev(type, key, mods, QString(), repeat);
@@ -123,18 +132,11 @@ TEST(MainWindow, KeysReachTheGameWhicheverControlHasTheFocus) {
     for (const auto& c : codes) send(QEvent::KeyRelease, c.qt, Qt::NoModifier, false);
     EXPECT_EQ(rec.log, (std::vector<std::string>{"load", "down 37", "down 37", "up 37", "down 90", "up 38", "up 39",
                                                  "up 40", "up 88", "up 67"}));
-    tk.window().close();
 }
 
 // While a menu has the keyboard, the game gets no key; a key it holds when
 // the menu takes the keyboard comes up once, however often it repeated.
-TEST(MainWindow, AMenuTakesTheKeysAndLeavesNoneHeld) {
-    QtToolkit tk;
-    Recorder rec;
-    tk.attach(rec);
-    tk.timer(TimerId::Timer1).stop();
-    tk.timer(TimerId::Timer2).stop();
-    tk.start();
+TEST_F(KeysOfAQuietWindow, AMenuTakesTheKeysAndLeavesNoneHeld) {
     tk.window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&tk.window()));
     QMenuBar* bar = tk.window().menuBar();
@@ -180,16 +182,9 @@ TEST(MainWindow, AMenuTakesTheKeysAndLeavesNoneHeld) {
     EXPECT_EQ(rec.log, (std::vector<std::string>{"load", "down 39", "down 39", "down 90", "-- click on the title",
                                                  "up 39", "up 90", "-- Escape", "-- Escape", "up 27", "down 40",
                                                  "up 40"}));
-    tk.window().close();
 }
 
-TEST(MainWindow, AnotherWindowTakingTheKeyboardLeavesNoKeyHeld) {
-    QtToolkit tk;
-    Recorder rec;
-    tk.attach(rec);
-    tk.timer(TimerId::Timer1).stop();
-    tk.timer(TimerId::Timer2).stop();
-    tk.start();
+TEST_F(KeysOfAQuietWindow, AnotherWindowTakingTheKeyboardLeavesNoKeyHeld) {
     tk.window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&tk.window()));
     auto send = [](QEvent::Type type, int key) {
@@ -210,17 +205,10 @@ TEST(MainWindow, AnotherWindowTakingTheKeyboardLeavesNoKeyHeld) {
     send(QEvent::KeyPress, Qt::Key_Left);
     EXPECT_EQ(rec.log, (std::vector<std::string>{"load", "down 38", "down 37", "down 67", "up 67", "up 37", "up 38",
                                                  "-- back", "down 37"}));
-    tk.window().close();
 }
 
 // The letters of a layout without Latin letters count by their place.
-TEST(MainWindow, ACyrillicLetterKeyReachesTheGameByItsPlace) {
-    QtToolkit tk;
-    Recorder rec;
-    tk.attach(rec);
-    tk.timer(TimerId::Timer1).stop();
-    tk.timer(TimerId::Timer2).stop();
-    tk.start();
+TEST_F(KeysOfAQuietWindow, ACyrillicLetterKeyReachesTheGameByItsPlace) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &tk.window();
     // The key where Z is, on the ru layout: Cyrillic ya, X keycode 52.
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
@@ -228,7 +216,6 @@ TEST(MainWindow, ACyrillicLetterKeyReachesTheGameByItsPlace) {
         QApplication::sendEvent(target, &ev);
     }
     EXPECT_EQ(rec.log, (std::vector<std::string>{"load", "down 90", "up 90"}));
-    tk.window().close();
 }
 
 TEST(MainWindow, RallyTickRunsAfterTheKeysOfTheSameYield) {

@@ -11,8 +11,9 @@ namespace plumetta {
 namespace {
 float single(double v) { return static_cast<float>(v); }
 
-// A left edge of a swing pose's box, as a single that lands on the pixel
-// where the erase starts. The erase rounds the double, a half to even; the
+// A box's left edge, as a single that lands on the pixel where the erase
+// starts. Only a swing pose's edge, taken from the double head, can differ
+// from the plain single. The erase rounds the double, a half to even; the
 // nearest single to a double a hair above n + 0.5 (n even) can be n + 0.5
 // itself, which rounds down to n: the column at n would stay on the court.
 // Such a tie takes the next single up, which rounds as the double does.
@@ -22,10 +23,11 @@ float leftEdge(double x) {
     return s;
 }
 
-// The box, its corners as singles; the left edge of a swing pose as its
-// erase needs it.
-void drawBox(Toolkit& tk, const RacketBox& b, float left) {
+// The box, its corners as singles; returns the left one it drew from.
+float drawBox(Toolkit& tk, const RacketBox& b) {
+    const float left = leftEdge(b.left);
     tk.box(SurfaceId::picMain, left, single(b.top), single(b.right), single(b.bottom));
+    return left;
 }
 }  // namespace
 
@@ -42,38 +44,19 @@ RacketPose racketPose(const MatchState& s, Toolkit& tk) {
 
 void drawRacket(MatchState& s, Toolkit& tk) {
     float head = single(s.racketHeadX);
-    RacketBox b{};
     switch (racketPose(s, tk)) {
         case RacketPose::NetStance:
-            b = netStanceBox(s);
-            drawBox(tk, b, single(b.left));
+            drawBox(tk, netStanceBox(s));
             // Ends any swing; the count resumes from beyond every swing pose.
             s.swingStep = 40;
             return;
-        case RacketPose::Block:
-            b = blockBox(s);
-            drawBox(tk, b, single(b.left));
-            return;
-        case RacketPose::Underhand:
-            b = underhandBox(s);
-            drawBox(tk, b, leftEdge(b.left));
-            break;
-        case RacketPose::Back:
-            b = backBox(s);
-            // The head is the box's left corner here: the arm ends on it.
-            head = leftEdge(b.left);
-            drawBox(tk, b, head);
-            break;
-        case RacketPose::Overhead:
-            b = overheadBox(s);
-            drawBox(tk, b, leftEdge(b.left));
-            break;
-        case RacketPose::Front:
-            b = frontBox(s);
-            drawBox(tk, b, leftEdge(b.left));
-            break;
-        case RacketPose::None:
-            return;
+        case RacketPose::Block: drawBox(tk, blockBox(s)); return;
+        case RacketPose::Underhand: drawBox(tk, underhandBox(s)); break;
+        // The head is the box's left corner here: the arm ends on it.
+        case RacketPose::Back: head = drawBox(tk, backBox(s)); break;
+        case RacketPose::Overhead: drawBox(tk, overheadBox(s)); break;
+        case RacketPose::Front: drawBox(tk, frontBox(s)); break;
+        case RacketPose::None: return;
     }
     // The arm, from the sprite origin to the racket head.
     tk.line(SurfaceId::picMain, s.playerX, s.playerY, head, s.racketHeadY);

@@ -25,18 +25,31 @@ void paintNoise(PixelSurface& back) {
         for (int x = 0; x < back.width(); ++x) back.setPixel(x, y, (rng() & 0xFFFFFF) | 0x010101);
 }
 
+// The court as every pass must leave it: the background with the net and
+// the floor line.
+PixelSurface backgroundWithCourtLines(const PixelSurface& back) {
+    PixelSurface court(800, 500, 0);
+    PixelSurface::blit(court, 0, 0, 800, 500, back, 0, 0, RasterOp::SrcCopy);
+    court.line(400, 400, 400, 450);
+    court.line(0, 450, 800, 450);
+    return court;
+}
+
+// An erase that crosses a court line restores the background there; the
+// next pass draws the line again.
+bool cutCourtLine(const PixelSurface& court, const PixelSurface& back, int x, int y) {
+    const bool onCourtLine = (x == 400 && y >= 400 && y <= 450) || y == 450;
+    return onCourtLine && court.pixel(x, y) == back.pixel(x, y);
+}
+
 // Checks, at every yield, that the retained court holds the background with
 // the court lines and nothing else, but for stray pixels of an arm drawn in
 // an earlier pass (the erase leaves a pixel or two of the arm at two steps)
 // and for gaps in the court lines where an erase crossed them.
 class CheckingToolkit : public HeadlessToolkit {
 public:
-    CheckingToolkit() : reference_(800, 500, 0) {
-        paintNoise(surface(SurfaceId::picBack));
-        PixelSurface::blit(reference_, 0, 0, 800, 500, surface(SurfaceId::picBack), 0, 0, RasterOp::SrcCopy);
-        reference_.line(400, 400, 400, 450);
-        reference_.line(0, 450, 800, 450);
-    }
+    CheckingToolkit() : reference_((paintNoise(surface(SurfaceId::picBack)),
+                                    backgroundWithCourtLines(surface(SurfaceId::picBack)))) {}
 
     void line(SurfaceId s, float x1, float y1, float x2, float y2) override {
         HeadlessToolkit::line(s, x1, y1, x2, y2);
@@ -74,10 +87,7 @@ private:
             if (std::equal(row, row + 800, reference_.data() + y * 800)) continue;
             for (int x = 0; x < 800; ++x) {
                 if (court.pixel(x, y) == reference_.pixel(x, y)) continue;
-                // An erase that crosses a court line restores the background
-                // there; the next pass draws the line again.
-                const bool onCourtLine = (x == 400 && y >= 400 && y <= 450) || y == 450;
-                if (onCourtLine && court.pixel(x, y) == surface(SurfaceId::picBack).pixel(x, y)) continue;
+                if (cutCourtLine(court, surface(SurfaceId::picBack), x, y)) continue;
                 if (court.pixel(x, y) == 0 && armPixels_.count({x, y})) {
                     ++stray;
                 } else if (wrongPixels_++ < 5) {
@@ -131,22 +141,57 @@ struct SwingPose {
     std::vector<double> corners;
 };
 
+// The player positions, from the first one out of the net stance to beyond
+// the right edge, at which the corner lies a hair off a half pixel: its
+// single is the half, its double is not. For each pixel n they are the
+// singles of px around n + 0.5 - corner - reach.
+std::vector<float> tiedPositions(double reach, double corner) {
+    std::vector<float> out;
+    for (int n = 480; n < 900; ++n) {
+        const double half = n + 0.5;
+        float px = static_cast<float>(half - corner - reach);
+        for (int i = 0; i < 8; ++i) px = std::nextafter(px, 0.0f);
+        for (int i = 0; i < 17; ++i, px = std::nextafter(px, 1e9f)) {
+            const double at = (static_cast<double>(px) + reach) + corner;
+            if (static_cast<float>(at) == static_cast<float>(half) && at != half && px >= 500) out.push_back(px);
+        }
+    }
+    return out;
+}
+
 // A racket head whose corner is a hair off a half pixel in double has a
 // single exactly on the half: the box is drawn from the single and erased
-// from the double, each rounded half to even. Every player position at which
-// a corner of a swing pose falls on such a tie can be found: for each pixel
-// n, the singles of px around n + 0.5 - corner - 30 cos(angle). A pass at each
-// of them must leave the court as it found it.
+// from the double, each rounded half to even. Every such position of every
+// swing pose is tried; a pass at each must leave the court as it found it.
 TEST(Court, RacketOnAHalfPixelTieIsErasedWithItsBox) {
     HeadlessToolkit tk;
     paintNoise(tk.surface(SurfaceId::picBack));
-    PixelSurface reference(800, 500, 0);
-    PixelSurface::blit(reference, 0, 0, 800, 500, tk.surface(SurfaceId::picBack), 0, 0, RasterOp::SrcCopy);
-    reference.line(400, 400, 400, 450);
-    reference.line(0, 450, 800, 450);
+    const PixelSurface& back = tk.surface(SurfaceId::picBack);
+    const PixelSurface reference = backgroundWithCourtLines(back);
     PixelSurface& court = tk.surface(SurfaceId::picMain);
     PixelSurface::blit(court, 0, 0, 800, 500, reference, 0, 0, RasterOp::SrcCopy);
-    const PixelSurface& back = tk.surface(SurfaceId::picBack);
+
+    // Whether the pass left anything around the player but cut court lines
+    // and, at steps 5 and 13, a pixel or two of the arm; then the court is
+    // made whole again for the next position.
+    auto leftSomething = [&](float px, int step) {
+        const int x0 = std::max(0, toPixel(px) - 90), x1 = std::min(800, toPixel(px) + 100);
+        if (x0 >= x1) return false;  // wholly beyond the right edge
+        int strayArm = 0;
+        bool wrong = false;
+        for (int y = 330; y < 460; ++y) {
+            const uint32_t* row = court.data() + y * 800;
+            if (std::equal(row + x0, row + x1, reference.data() + y * 800 + x0)) continue;
+            for (int x = x0; x < x1; ++x) {
+                const uint32_t got = court.pixel(x, y);
+                if (got == reference.pixel(x, y) || cutCourtLine(court, back, x, y)) continue;
+                if (got == 0 && (step == 5 || step == 13) && ++strayArm <= 2) continue;
+                wrong = true;
+            }
+        }
+        PixelSurface::blit(court, x0, 330, x1 - x0, 130, reference, x0, 330, RasterOp::SrcCopy);
+        return wrong;
+    };
 
     const float stepAngle = static_cast<float>(10 * 3.14 / 180);
     const SwingPose poses[] = {
@@ -160,47 +205,21 @@ TEST(Court, RacketOnAHalfPixelTieIsErasedWithItsBox) {
         for (int step = pose.from; step <= pose.to; ++step) {
             const double reach = 30.0 * std::cos(static_cast<double>(stepAngle) * step);
             for (double corner : pose.corners) {
-                // From the first position out of the net stance to beyond the right edge.
-                for (int n = 480; n < 900; ++n) {
-                    const double half = n + 0.5;
-                    float px = static_cast<float>(half - corner - reach);
-                    for (int i = 0; i < 8; ++i) px = std::nextafter(px, 0.0f);
-                    for (int i = 0; i < 17; ++i, px = std::nextafter(px, 1e9f)) {
-                        const double at = (static_cast<double>(px) + reach) + corner;
-                        if (static_cast<float>(at) != static_cast<float>(half) || at == half || px < 500) continue;
-                        ++ties;
-                        MatchState s{};
-                        initMatch(s, tk);
-                        s.stepAngle = stepAngle;
-                        s.swingStep = static_cast<float>(step);
-                        s.playerX = px;
-                        s.shuttleX = 100;
-                        s.shuttleY = 100;
-                        int16_t cellStep = 0;
-                        drawPass(s, tk, cellStep);
-                        ASSERT_EQ(racketPose(s, tk), pose.pose) << "step " << step;
-                        // Only the pose at steps 5 and 13 leaves a pixel or two of its arm.
-                        int strayArm = 0;
-                        bool wrong = false;
-                        const int x0 = std::max(0, toPixel(px) - 90), x1 = std::min(800, toPixel(px) + 100);
-                        if (x0 >= x1) continue;  // wholly beyond the right edge
-                        for (int y = 330; y < 460; ++y) {
-                            const uint32_t* row = court.data() + y * 800;
-                            if (std::equal(row + x0, row + x1, reference.data() + y * 800 + x0)) continue;
-                            for (int x = x0; x < x1; ++x) {
-                                const uint32_t got = court.pixel(x, y);
-                                if (got == reference.pixel(x, y)) continue;
-                                const bool onCourtLine = (x == 400 && y >= 400 && y <= 450) || y == 450;
-                                if (onCourtLine && got == back.pixel(x, y)) continue;
-                                if (got == 0 && (step == 5 || step == 13) && ++strayArm <= 2) continue;
-                                wrong = true;
-                            }
-                        }
-                        if (wrong && faults++ < 5)
-                            ADD_FAILURE() << "px " << std::setprecision(9) << px << " step " << step << " corner "
-                                          << corner << ": the pass left racket pixels on the court";
-                        PixelSurface::blit(court, x0, 330, x1 - x0, 130, reference, x0, 330, RasterOp::SrcCopy);
-                    }
+                for (float px : tiedPositions(reach, corner)) {
+                    ++ties;
+                    MatchState s{};
+                    initMatch(s, tk);
+                    s.stepAngle = stepAngle;
+                    s.swingStep = static_cast<float>(step);
+                    s.playerX = px;
+                    s.shuttleX = 100;
+                    s.shuttleY = 100;
+                    int16_t cellStep = 0;
+                    drawPass(s, tk, cellStep);
+                    ASSERT_EQ(racketPose(s, tk), pose.pose) << "step " << step;
+                    if (leftSomething(px, step) && faults++ < 5)
+                        ADD_FAILURE() << "px " << std::setprecision(9) << px << " step " << step << " corner "
+                                      << corner << ": the pass left racket pixels on the court";
                 }
             }
         }

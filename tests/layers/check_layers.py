@@ -34,11 +34,11 @@ def main(source, build):
     if compiled == 0:
         failures.append("no file of the rules in compile_commands.json")
 
-    files = [os.path.join("toolkit", "toolkit.h")]
+    sources = [os.path.join("toolkit", "toolkit.h")]
     for top in RULES:
-        for root, _, files in os.walk(os.path.join(source, top)):
-            files += [os.path.relpath(os.path.join(root, f), source) for f in files if f.endswith((".h", ".cpp"))]
-    for rel in files:
+        for root, _, names in os.walk(os.path.join(source, top)):
+            sources += [os.path.relpath(os.path.join(root, n), source) for n in names if n.endswith((".h", ".cpp"))]
+    for rel in sources:
         with open(os.path.join(source, rel)) as f:
             included = INCLUDE.findall(f.read())
         for name in included:
@@ -49,7 +49,7 @@ def main(source, build):
 
     for f in failures:
         print("FAIL " + f)
-    print(f"checked {compiled} compile commands and {len(files)} files")
+    print(f"checked {compiled} compile commands and {len(sources)} files")
     return 1 if failures else 0
 
 

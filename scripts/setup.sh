@@ -9,6 +9,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsdl2-mixer-dev libasound2-dev
+  libxcb1-dev libxcb-xkb-dev libxkbcommon-x11-dev
   # a font that shows the Japanese menu captions
   fonts-ipafont-gothic
 )

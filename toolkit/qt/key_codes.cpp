@@ -31,7 +31,10 @@ int16_t usLetterAt(uint32_t keycode) {
 
 // Qt gives a key that types a character the code of that character,
 // upper-cased; the named keys (arrows, Shift, F1, ...) lie above Unicode.
-bool isLetter(int qtKey) { return qtKey > 0 && qtKey <= 0x10FFFF && QChar::isLetter(static_cast<char32_t>(qtKey)); }
+QChar::Script scriptOf(int qtKey) {
+    if (qtKey <= 0 || qtKey > 0x10FFFF) return QChar::Script_Unknown;
+    return QChar::script(static_cast<char32_t>(qtKey));
+}
 
 }  // namespace
 
@@ -52,10 +55,18 @@ int16_t windowsKeyCode(int qtKey, uint32_t nativeScanCode) {
     }
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
         return static_cast<int16_t>(qtKey);  // Qt uses the same codes here
-    // Only a letter falls back on its place: a key that types punctuation
-    // keeps having no code, wherever it sits.
-    if (isLetter(qtKey)) return usLetterAt(nativeScanCode);
-    return 0;
+    // A layout of Latin letters has its own A to Z: any other Latin letter
+    // (an accented one, say) is no letter key, or a layout such as BEPO would
+    // have two Z keys. Digits and punctuation belong to no script and have no
+    // letter code either. The letters, marks and signs of another script
+    // (Cyrillic, Greek, Devanagari, ...) count by their place.
+    switch (scriptOf(qtKey)) {
+        case QChar::Script_Latin:
+        case QChar::Script_Common:
+        case QChar::Script_Inherited:
+        case QChar::Script_Unknown: return 0;
+        default: return usLetterAt(nativeScanCode);
+    }
 }
 
 }  // namespace plumetta

@@ -4,10 +4,11 @@
 namespace plumetta {
 
 // The Windows virtual-key code of a key, or 0 for a key the game has no code
-// for. Letters and digits keep their codes; Shift does not change them. A
-// letter key whose layout gives no Latin letter (Cyrillic, Greek, ...) takes
-// the letter of its place on a US keyboard, found by its X keycode
-// (nativeScanCode; 0 when the platform gives none).
+// for. The letters A to Z and the digits keep their codes; Shift does not
+// change them; other Latin letters have none. A key that types a character
+// of another script (Cyrillic, Greek, Devanagari, ..., its marks and signs
+// included) takes the letter of its place on a US keyboard, found by its X
+// keycode (nativeScanCode; 0 when the platform gives none).
 int16_t windowsKeyCode(int qtKey, uint32_t nativeScanCode = 0);
 
 }  // namespace plumetta

@@ -4,10 +4,36 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 #include "window/layout.h"
 
 namespace plumetta {
+
+namespace {
+
+// The menu bar holds the keyboard in its keyboard navigation (after Alt, or
+// after Escape closed a menu) with a title marked as current. Fusion, the
+// style here, shows that mark only while the title's menu is open, and the
+// game would seem deaf for no reason: while the bar has the focus, its
+// current title is shown as if its menu were open.
+class MenuBarStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && widget && widget->hasFocus() && (item->state & State_Selected)) {
+            QStyleOptionMenuItem marked(*item);
+            marked.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &marked, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+}  // namespace
 
 CourtView::CourtView(QWidget* parent)
     : QWidget(parent), shown_(layout::kCourtWidth, layout::kCourtHeight, QImage::Format_RGB32) {
@@ -55,8 +81,13 @@ MainWindow::MainWindow() {
     setWindowTitle(QString::fromUtf8(layout::kCaption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    auto* play = menuBar()->addMenu(QString::fromUtf8(layout::kMenuPlay));
-    auto* knock = menuBar()->addMenu(QString::fromUtf8(layout::kMenuKnock));
+    QMenuBar* bar = menuBar();
+    // The style is the window's child, made after the bar: it outlives it.
+    auto* barStyle = new MenuBarStyle;
+    barStyle->setParent(this);
+    bar->setStyle(barStyle);
+    auto* play = bar->addMenu(QString::fromUtf8(layout::kMenuPlay));
+    auto* knock = bar->addMenu(QString::fromUtf8(layout::kMenuKnock));
     const std::array<std::pair<const char*, QMenu*>, 6> items = {{
         {layout::kPlay0, play}, {layout::kPlay1, play}, {layout::kMenu0, knock},
         {layout::kMenu1, knock}, {layout::kMenu2, knock}, {layout::kMenu3, knock},

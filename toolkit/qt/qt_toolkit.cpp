@@ -10,6 +10,7 @@
 #include "assets/pictures.h"
 #include "toolkit/qt/key_codes.h"
 #include "toolkit/qt/sdl_audio.h"
+#include "toolkit/qt/x11_keyboard.h"
 #include "window/layout.h"
 
 namespace plumetta {
@@ -26,6 +27,10 @@ QtToolkit::QtToolkit()
     });
     // Key preview: the game sees every key whichever control has the focus.
     qApp->installEventFilter(this);
+    // On X a held key is to come up once, at its real release, however busy
+    // the machine. A server that refuses leaves Qt's own guess.
+    x11_ = X11Keyboard::ofApplication();
+    if (x11_) x11_->setDetectableAutoRepeat();
 
     audio_ = std::make_unique<SdlAudio>();
     cues_ = std::make_unique<CuePlayer>(
@@ -124,53 +129,129 @@ int16_t QtToolkit::yieldEvents() {
 void QtToolkit::playSound(const std::string& name, unsigned flags) { cues_->request(name, flags); }
 
 bool QtToolkit::menuHasKeyboard() {
-    return QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(QApplication::focusWidget());
+    if (QApplication::activePopupWidget()) return true;
+    // A menu bar that merely kept the focus, with no title highlighted, holds
+    // nothing.
+    auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
+    return bar && bar->activeAction();
+}
+
+bool QtToolkit::keyboardIsGames() const { return window_->isActiveWindow() && !menuHasKeyboard(); }
+
+void QtToolkit::keyboardMayHaveMoved() {
+    const bool games = keyboardIsGames();
+    if (!games && gameHasKeyboard_) {
+        gameHasKeyboard_ = false;
+        releaseHeldKeys();
+    } else if (games && !gameHasKeyboard_ && !cameBackPending_) {
+        // Looked at again once the events of the moment have run: Escape in
+        // an open menu gives the focus back to the court's side for an
+        // instant before the menu bar takes it for its keyboard navigation.
+        cameBackPending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                cameBackPending_ = false;
+                keyboardCameBack();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void QtToolkit::keyboardCameBack() {
+    if (gameHasKeyboard_ || !keyboardIsGames()) return;
+    gameHasKeyboard_ = true;
+    pressHeldKeys();
 }
 
 void QtToolkit::releaseHeldKeys() {
     // The game must not go on walking or blocking on a key whose release it
     // will never see: a key released in a menu or in another window is the
-    // menu's or that window's. A key still held when the keyboard comes back
-    // returns through its next auto-repeat, as a fresh press.
+    // menu's or that window's.
     const int16_t shift = (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) ? 1 : 0;
-    std::set<int16_t> held;
+    std::map<uint32_t, int16_t> held;
     held.swap(keysDown_);
-    for (int16_t code : held) events_->keyUp(code, shift);
+    for (const auto& [key, code] : held)
+        if (code != 0) events_->keyUp(code, shift);
+}
+
+void QtToolkit::pressHeldKeys() {
+    // A key still held when the keyboard comes back counts as a fresh press,
+    // as the keyboard has it now: X repeats only the last key pressed, so
+    // waiting for repeats would bring back one key at most.
+    if (!x11_) return;
+    const int16_t shift = (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) ? 1 : 0;
+    for (const HeldKey& key : x11_->heldKeys()) {
+        const int16_t code = windowsKeyCode(key.qtKey, key.keycode);
+        if (code == 0 || keysDown_.count(key.keycode)) continue;
+        keysDown_[key.keycode] = code;
+        events_->keyDown(code, shift);
+    }
+}
+
+void QtToolkit::deliverKey(QKeyEvent* key) {
+    const int16_t shift = (key->modifiers() & Qt::ShiftModifier) ? 1 : 0;
+    const uint32_t keycode = key->nativeScanCode();
+    const auto physical = [keycode](int16_t code) {
+        return keycode != 0 ? keycode : 0x80000000u | static_cast<uint16_t>(code);
+    };
+    auto seen = keycode != 0 ? keysDown_.find(keycode) : keysDown_.end();
+    if (key->type() == QEvent::KeyPress) {
+        // A key that repeats keeps the code it went down with.
+        if (seen == keysDown_.end()) {
+            const int16_t code = windowsKeyCode(key->key(), keycode);
+            // A key with no code is remembered too, so that it gets none at
+            // its release either, whatever the layout then says.
+            seen = keysDown_.insert_or_assign(physical(code), code).first;
+        }
+        if (seen->second != 0) events_->keyDown(seen->second, shift);
+        return;
+    }
+    // Where X still reports a held key as release and press pairs, only the
+    // real release is a key-up.
+    if (key->isAutoRepeat()) return;
+    int16_t code = 0;
+    if (seen != keysDown_.end()) {
+        code = seen->second;
+        keysDown_.erase(seen);
+    } else {
+        // A key whose key-down went elsewhere (Escape that closed the menu
+        // bar): its release still comes, as on the platform of old.
+        code = windowsKeyCode(key->key(), keycode);
+        keysDown_.erase(physical(code));
+    }
+    if (code != 0) events_->keyUp(code, shift);
 }
 
 bool QtToolkit::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusOut) || !events_ ||
-        !watched->isWidgetType())
+    const bool isKey = type == QEvent::KeyPress || type == QEvent::KeyRelease;
+    if ((!isKey && type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::WindowActivate &&
+         type != QEvent::WindowDeactivate) ||
+        !events_ || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() != window_.get()) return false;
-    if (type == QEvent::FocusOut) {
-        // The keyboard leaves the window's controls: to a menu, or to
-        // another window.
-        if (menuHasKeyboard() || !window_->isActiveWindow()) releaseHeldKeys();
+    if (!isKey) {
+        // The window comes back with the keys the game's, whatever had the
+        // focus when it was left: a menu bar that kept it has nothing
+        // highlighted any more.
+        if (type == QEvent::WindowActivate && widget == window_.get() &&
+            qobject_cast<QMenuBar*>(window_->focusWidget()) && !menuHasKeyboard())
+            window_->clientArea()->setFocus(Qt::ActiveWindowFocusReason);
+        keyboardMayHaveMoved();
         return false;
     }
-    // In its keyboard navigation the menu bar, a widget of the window
-    // itself, has the focus: its keys are the menu's, not the game's.
-    if (menuHasKeyboard()) return false;
     // A key event that the focused control ignores travels up to its
     // parents; the game takes it once, at the first receiver.
     QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
     if (widget != first) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    const int16_t code = windowsKeyCode(key->key(), key->nativeScanCode());
-    if (code == 0) return false;
-    const int16_t shift = (key->modifiers() & Qt::ShiftModifier) ? 1 : 0;
-    if (type == QEvent::KeyPress) {
-        keysDown_.insert(code);
-        events_->keyDown(code, shift);
-    } else if (!key->isAutoRepeat()) {
-        // X11 reports a held key as release and press pairs; only the real
-        // release is a key-up.
-        keysDown_.erase(code);
-        events_->keyUp(code, shift);
+    if (menuHasKeyboard()) {
+        keyboardMayHaveMoved();
+        return false;
     }
+    if (!gameHasKeyboard_) keyboardCameBack();
+    deliverKey(static_cast<QKeyEvent*>(event));
     return false;
 }
 

@@ -5,16 +5,19 @@
 #include <QRegion>
 #include <QTimer>
 #include <array>
+#include <map>
 #include <memory>
-#include <set>
 
 #include "toolkit/cue_player.h"
 #include "toolkit/qt/main_window.h"
 #include "toolkit/surface_toolkit.h"
 
+class QKeyEvent;
+
 namespace plumetta {
 
 class SdlAudio;
+class X11Keyboard;
 
 class QtToolkit : public QObject, public SurfaceToolkit {
     Q_OBJECT
@@ -48,10 +51,19 @@ protected:
 
 private:
     void onTimer2();
-    // An open menu, or the menu bar's keyboard navigation, has the keys.
+    // An open menu, or the menu bar with a title highlighted in its keyboard
+    // navigation, has the keys: the player sees why the game does not move.
     static bool menuHasKeyboard();
+    // The keyboard is the game's: its window is active and no menu has it.
+    bool keyboardIsGames() const;
+    // Follows the keyboard as it leaves the game and comes back.
+    void keyboardMayHaveMoved();
+    void keyboardCameBack();
     // Gives the game the key-up of every key it holds down.
     void releaseHeldKeys();
+    // Gives the game a key-down of every key that is down on the keyboard.
+    void pressHeldKeys();
+    void deliverKey(QKeyEvent* key);
 
     WindowEvents* events_ = nullptr;
     std::unique_ptr<MainWindow> window_;
@@ -60,9 +72,15 @@ private:
     // and commands pending at a yield always run before it.
     int yieldDepth_ = 0;
     bool tick2Pending_ = false;
-    // Codes the game has had a key-down of and no key-up since: the keys it
-    // believes held.
-    std::set<int16_t> keysDown_;
+    // The keys the game has had a key-down of and no key-up since, each with
+    // the code of its key-down: its key-up carries the same code, even when
+    // the layout changed in between. Keyed by the physical key (the X
+    // keycode), or by the code where the platform gives no keycode.
+    std::map<uint32_t, int16_t> keysDown_;
+    // Whether the game had the keyboard at the last look.
+    bool gameHasKeyboard_ = false;
+    bool cameBackPending_ = false;
+    std::unique_ptr<X11Keyboard> x11_;
     // Labels changed since the last refresh of the window.
     QRegion labelsToRepaint_;
     std::unique_ptr<SdlAudio> audio_;

@@ -207,6 +207,79 @@ TEST_F(KeysOfAQuietWindow, AnotherWindowTakingTheKeyboardLeavesNoKeyHeld) {
                                                  "-- back", "down 37"}));
 }
 
+// How the menu bar comes to hold the keyboard in its keyboard navigation.
+enum class IntoTheMenuBar { EscapeInAMenuOpenedByAClick, AltTapped };
+
+class MenuBarKeyboard : public KeysOfAQuietWindow, public ::testing::WithParamInterface<IntoTheMenuBar> {
+protected:
+    static QWidget* focused() { return QApplication::focusWidget(); }
+    static void send(QWidget* to, QEvent::Type type, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent ev(type, key, mods);
+        QApplication::sendEvent(to, &ev);
+    }
+};
+
+// The menu bar holds the keys only while the player can see it: a title is
+// marked. Once another window has had the keyboard, nothing is marked and
+// the keys are the game's.
+TEST_P(MenuBarKeyboard, HoldsTheKeysWhileATitleShowsAndNotAfterTheWindowWasLeft) {
+    tk.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tk.window()));
+    QMenuBar* bar = tk.window().menuBar();
+    const QImage unmarked = bar->grab().toImage();
+    if (GetParam() == IntoTheMenuBar::AltTapped) {
+        QTest::keyClick(focused(), Qt::Key_Alt, Qt::AltModifier);
+    } else {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions()[0]).center());
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    }
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_EQ(focused(), bar);
+    rec.log.clear();
+    EXPECT_TRUE(bar->grab().toImage() != unmarked) << "the menu bar holds the keyboard with no title marked";
+    // Its keys are the menu's: Down opens the menu.
+    send(focused(), QEvent::KeyPress, Qt::Key_Down);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    rec.log.push_back("-- another window");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    rec.log.push_back("-- back");
+    tk.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tk.window()));
+    EXPECT_TRUE(bar->grab().toImage() == unmarked) << "a title is still marked";
+    send(focused(), QEvent::KeyPress, Qt::Key_Down);
+    send(focused(), QEvent::KeyRelease, Qt::Key_Down);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"-- another window", "-- back", "down 40", "up 40"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MenuBarKeyboard,
+                         ::testing::Values(IntoTheMenuBar::EscapeInAMenuOpenedByAClick, IntoTheMenuBar::AltTapped),
+                         [](const auto& info) {
+                             return info.param == IntoTheMenuBar::AltTapped ? "AltTapped" : "EscapeInAMenu";
+                         });
+
+// A key-up carries the code of its own key-down, found by the physical key:
+// the layout may change while the key is held.
+TEST_F(KeysOfAQuietWindow, AKeyComesUpWithTheCodeItWentDownWith) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &tk.window();
+    auto send = [&](QEvent::Type type, int key, uint32_t keycode) {
+        QKeyEvent ev(type, key, Qt::NoModifier, keycode, 0, 0);
+        QApplication::sendEvent(target, &ev);
+    };
+    // Z held on us (X keycode 52); the layout becomes fr, where that key is W.
+    send(QEvent::KeyPress, Qt::Key_Z, 52);
+    send(QEvent::KeyPress, Qt::Key_W, 52);
+    send(QEvent::KeyRelease, Qt::Key_W, 52);
+    // A grave held on bepo, no game key; the layout becomes us, where it is Z.
+    send(QEvent::KeyPress, Qt::Key_Agrave, 52);
+    send(QEvent::KeyRelease, Qt::Key_Z, 52);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"load", "down 90", "down 90", "up 90"}));
+}
+
 // The letters of a layout without Latin letters count by their place.
 TEST_F(KeysOfAQuietWindow, ACyrillicLetterKeyReachesTheGameByItsPlace) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &tk.window();

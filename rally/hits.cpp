@@ -2,8 +2,8 @@
 
 #include "rally/blocks.h"
 #include "rally/court_geometry.h"
+#include "rally/racket_geometry.h"
 #include "rally/rally.h"
-#include "shared/racket_geometry.h"
 
 namespace plumetta {
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The rules of the game stand apart from the platform and the drawing:
 
-- no file of window/, rally/, court/ or shared/ is compiled with a Qt include
+- no file of window/, rally/ or court/ is compiled with a Qt include
   folder or a Qt definition (read from the build's compile_commands.json);
 - none of them, nor the toolkit interface, names a Qt header;
 - the rally includes nothing of the court.
@@ -13,7 +13,7 @@ import os
 import re
 import sys
 
-RULES = ("window", "rally", "court", "shared")
+RULES = ("window", "rally", "court")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 
 

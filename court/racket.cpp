@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shared/racket_geometry.h"
+#include "rally/racket_geometry.h"
 #include "toolkit/pixel_surface.h"
 
 namespace plumetta {

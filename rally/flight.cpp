@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "rally/blocks.h"
-#include "rally/court_geometry.h"
 #include "rally/rally.h"
+#include "rally/rally_support.h"
 
 namespace plumetta {
 

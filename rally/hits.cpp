@@ -1,9 +1,9 @@
 #include <cstdlib>
 
 #include "rally/blocks.h"
-#include "rally/court_geometry.h"
+#include "rally/racket_geometry.h"
 #include "rally/rally.h"
-#include "shared/racket_geometry.h"
+#include "rally/rally_support.h"
 
 namespace plumetta {
 

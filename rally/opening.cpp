@@ -2,7 +2,7 @@
 #include <string>
 
 #include "rally/blocks.h"
-#include "rally/court_geometry.h"
+#include "rally/rally_support.h"
 
 namespace plumetta {
 

@@ -1,6 +1,6 @@
 #include "rally/blocks.h"
-#include "rally/court_geometry.h"
 #include "rally/rally.h"
+#include "rally/rally_support.h"
 
 namespace plumetta {
 

@@ -124,6 +124,8 @@ TEST_P(GoldenReplay, PrintsTheRecordedRowsByteForByte) {
     std::ifstream file(base + ".csv", std::ios::binary);
     ASSERT_TRUE(file) << "missing " << base << ".csv";
     const std::string golden((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The comparison below names fields by the recorded header row.
+    ASSERT_FALSE(golden.empty()) << base << ".csv is empty";
     const Result r = runReplayOn(base + ".script", "");
     ASSERT_EQ(r.status, 0) << r.out;
     if (r.out == golden) return;
@@ -196,6 +198,7 @@ TEST_P(GoldenFrames, EveryRefreshShowsTheRecordedCourt) {
     ASSERT_TRUE(in) << "missing " << base << ".frames";
     std::vector<std::string> want;
     for (std::string l; std::getline(in, l);) want.push_back(l);
+    ASSERT_FALSE(want.empty()) << base << ".frames is empty";
     for (size_t i = 0; i < std::min(want.size(), frames.size()); ++i)
         ASSERT_EQ(frames[i], want[i]) << "refresh " << i + 1 << " (yield, hash)";
     EXPECT_EQ(frames.size(), want.size());

@@ -25,9 +25,13 @@ inline bool inNetStance(const MatchState& s, double courtWidth) {
 }
 
 // Opposite corners of a zone and of its pose, left and top first, worked out
-// in double. The hit tests compare x around the double head in double and
-// round the other bounds to single; the drawing rounds every corner to
-// single.
+// in double. The hit tests of the swing zones (1 to 3, and 5) compare x in
+// double, around the double head, and y with the edges rounded to single;
+// those of the net stance and the block (4 and 6) round all four edges to
+// single. The drawing rounds the top, right and bottom to single; the left
+// edge too, unless that single would land on another pixel than the double
+// (only a swing pose's edge, off the double head, can): then it steps up to
+// the first single that lands where the double does.
 struct RacketBox {
     double left, top, right, bottom;
 };

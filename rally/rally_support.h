@@ -1,5 +1,6 @@
 #pragma once
-// Small helpers shared by the rally blocks.
+// What the rally blocks share: the court's size as the rally reads it, the
+// rounding to single, and the flags the rally plays its cues with.
 #include "toolkit/toolkit.h"
 
 namespace plumetta::rally {

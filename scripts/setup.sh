@@ -16,7 +16,7 @@ packages=(
 if [ "${1:-}" = "--tests" ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
-    xvfb xdotool imagemagick x11-utils x11-xkb-utils python3
+    xvfb xdotool imagemagick x11-utils x11-xkb-utils python3 libxcb-xtest0-dev
   )
 fi
 

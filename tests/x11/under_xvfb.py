@@ -1,0 +1,36 @@
+#!/usr/bin/env python3
+"""Runs a test program of the Qt window on a private X server with the us
+layout, as Qt's xcb platform.
+
+    under_xvfb.py PROGRAM [ARGS...]
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from xsession import missing_tool, start_xvfb  # noqa: E402
+
+
+def main():
+    missing = missing_tool("Xvfb", "setxkbmap")
+    if missing:
+        print(f"skipping: {missing} is not installed")
+        return 77
+    xvfb, display = start_xvfb()
+    runtime = tempfile.mkdtemp(prefix="plumetta-run-")
+    try:
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy",
+                   XDG_RUNTIME_DIR=runtime)
+        subprocess.run(["setxkbmap", "us"], env=env, check=True, timeout=30)
+        return subprocess.run(sys.argv[1:], env=env, timeout=600).returncode
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -16,7 +16,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from court_shots import BLACK, COURT_W, GREY, count, find_court, pixel, screenshot  # noqa: E402
-from xsession import close_and_wait, game_env, missing_tool, start_xvfb, tear_down, xdotool  # noqa: E402
+from xsession import OtherWindow, close_and_wait, game_env, missing_tool, start_xvfb, tear_down, xdotool  # noqa: E402
 
 GAME = os.path.abspath(sys.argv[1])
 KEEP = sys.argv[sys.argv.index("--keep") + 1] if "--keep" in sys.argv else None
@@ -41,6 +41,7 @@ class Game:
     def __init__(self, env, proc, window, origin):
         self.env, self.proc, self.window, self.origin = env, proc, window, origin
         self.shots = 0
+        self.unmarked_bar = self.menu_bar(self.shot("menu-bar"))
 
     def shot(self, name=None):
         self.shots += 1
@@ -61,6 +62,23 @@ class Game:
         geometry = dict(line.split("=") for line in
                         xdotool("getwindowgeometry", "--shell", self.window, env=self.env).splitlines())
         self.key("mousemove", str(int(geometry["X"]) + 15), str(int(geometry["Y"]) + 10), "click", "1")
+
+    def menu_bar(self, img):
+        """The menu titles' strip of the screen, above the court."""
+        w, _, data = img
+        ox, oy = self.origin
+        return b"".join(data[(y * w + ox) * 3:(y * w + ox + 200) * 3] for y in range(oy - 18, oy - 2))
+
+    def bar_marked(self, img):
+        return self.menu_bar(img) != self.unmarked_bar
+
+    def focus(self, window):
+        """Gives a window the keyboard, as a window manager does."""
+        self.key("windowfocus", "--sync", str(window))
+
+    def click_court(self):
+        ox, oy = self.origin
+        self.key("mousemove", str(ox + 400), str(oy + 250), "click", "1")
 
     def player_left(self, img):
         """Left edge of the player's figure, or None when it is off the court."""
@@ -159,6 +177,81 @@ def escape_leaves_the_menu_bar_with_the_keyboard(game):
     check(game.wait_until(lambda img: game.block_top(img) is None), "and its release takes the racket in")
 
 
+def menu_bar_left_for_another_window(game, other):
+    # The menu bar holds the keyboard only with a title marked; a window that
+    # was left with it so comes back with nothing marked and the keys the game's.
+    for how in ("Escape in a menu opened by a click", "a tap of Alt"):
+        if how.startswith("Escape"):
+            game.click_first_menu()
+            if not check(game.wait_for_menu(True), "a click on the first menu title opens it"):
+                return
+            game.key("key", "Escape")
+            game.wait_for_menu(False)
+        else:
+            game.key("key", "Alt_L")
+        check(game.wait_until(game.bar_marked), f"after {how} a title of the menu bar is marked")
+        game.focus(other.id)
+        time.sleep(0.3)
+        game.focus(game.window)
+        check(game.wait_until(lambda img: not game.bar_marked(img)),
+              f"after {how}, another window and back, no title is marked")
+        game.key("keydown", "Down")
+        check(game.wait_until(lambda img: game.block_top(img) is not None),
+              f"after {how}, another window and back, Down holds the racket out")
+        game.key("keyup", "Down")
+        check(game.wait_until(lambda img: game.block_top(img) is None), "and its release takes the racket in")
+
+
+def alt_then_escape(game):
+    game.key("key", "Alt_L")
+    check(game.wait_until(game.bar_marked), "a tap of Alt marks the first menu title")
+    game.key("key", "Escape")
+    check(game.wait_until(lambda img: not game.bar_marked(img)), "Escape takes the mark away")
+    game.key("keydown", "Down")
+    check(game.wait_until(lambda img: game.block_top(img) is not None), "and Down holds the racket out again")
+    game.key("keyup", "Down")
+    game.wait_until(lambda img: game.block_top(img) is None)
+
+
+def back_on_the_court(game):
+    """Waits for a landing to bring a player who walked off back on the court."""
+    check(game.wait_until(lambda img: game.player_left(img) is not None, timeout=30),
+          "a landing brings the player back on the court")
+
+
+def keys_held_through_a_menu_come_back(game):
+    # X repeats only the key pressed last: Right stops repeating once Up is
+    # pressed, and must come back from the keyboard's state all the same.
+    game.key("keydown", "Right")
+    game.key("keydown", "Up")
+    check(game.wait_until(lambda img: game.block_top(img) is not None), "Up holds the racket out")
+    game.click_first_menu()
+    if not check(game.wait_for_menu(True), "a click on the first menu title opens it while Right and Up are held"):
+        game.key("keyup", "Up", "keyup", "Right")
+        return
+    check(game.wait_until(lambda img: game.block_top(img) is None), "the open menu has the keys: the racket is taken in")
+    game.click_court()
+    check(game.wait_for_menu(False), "a click on the court closes the menu")
+    check(game.wait_until(lambda img: game.block_top(img) is not None),
+          "Up held through the menu holds the racket out again once it is closed")
+    check(game.wait_until(lambda img: game.player_left(img) is None),
+          "Right held through the menu walks the player off the court again")
+    game.key("keyup", "Up", "keyup", "Right")
+    back_on_the_court(game)
+
+
+def key_held_through_alt_and_escape_comes_back(game):
+    game.key("keydown", "Right")
+    time.sleep(0.2)
+    game.key("key", "Alt_L")
+    check(game.wait_until(game.bar_marked), "Alt with Right held marks the first menu title")
+    game.key("key", "Escape")
+    check(game.wait_until(lambda img: game.player_left(img) is None),
+          "Right held through Alt and Escape walks the player off the court")
+    game.key("keyup", "Right")
+    back_on_the_court(game)
+
+
 def key_released_while_a_menu_is_open(game):
     game.key("keydown", "Right")
     time.sleep(0.1)
@@ -214,15 +307,22 @@ def main():
         if not check(origin is not None, "the court is drawn"):
             return 1
         game = Game(env, proc, window, origin)
+        other = OtherWindow(display)
+        game.focus(window)
         no_menu(game)
         escape_leaves_the_menu_bar_with_the_keyboard(game)
+        menu_bar_left_for_another_window(game, other)
+        alt_then_escape(game)
         key_released_while_a_menu_is_open(game)
+        keys_held_through_a_menu_come_back(game)
+        key_held_through_alt_and_escape_comes_back(game)
         layouts(game)
+        other.close()
         status, _, _ = close_and_wait(display, int(window), proc)
         proc = None
         check(status == 0, f"closing the window ends the game with status 0 (got {status})")
     finally:
-        tear_down(proc, xvfb, work, KEEP)
+        tear_down(proc, xvfb, env, work, KEEP)
     return 1 if failures else 0
 
 

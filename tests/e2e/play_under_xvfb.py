@@ -124,7 +124,7 @@ def main():
         if stopped:
             game = None
     finally:
-        tear_down(game, xvfb, work, KEEP)
+        tear_down(game, xvfb, env, work, KEEP)
     return 1 if failures else 0
 
 

@@ -20,9 +20,11 @@ def game_env(display):
 
 
 def start_xvfb():
+    # -noreset: the server keeps its keyboard layout while no client is
+    # connected, between one program and the next.
     read_fd, write_fd = os.pipe()
     proc = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
         pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_fd)
     with os.fdopen(read_fd) as f:
@@ -34,15 +36,45 @@ def xdotool(*args, env):
     return subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True, timeout=30).stdout.strip()
 
 
-def send_close(display, window_id):
-    """WM_DELETE_WINDOW, as a window manager sends it for the close box."""
+def _xlib():
     x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XCreateSimpleWindow.restype = ctypes.c_ulong
+    x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                        ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
+    x11.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     x11.XInternAtom.restype = ctypes.c_ulong
     x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
     x11.XFlush.argtypes = [ctypes.c_void_p]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    return x11
+
+
+class OtherWindow:
+    """A small window of another program in the corner of the screen, which
+    can take the keyboard from the game."""
+
+    def __init__(self, display):
+        self._x11 = _xlib()
+        self._dpy = self._x11.XOpenDisplay(display.encode())
+        root = self._x11.XDefaultRootWindow(self._dpy)
+        self.id = self._x11.XCreateSimpleWindow(self._dpy, root, 900, 650, 100, 100, 0, 0, 0xFFFFFF)
+        self._x11.XMapWindow(self._dpy, self.id)
+        self._x11.XSync(self._dpy, 0)
+
+    def close(self):
+        self._x11.XDestroyWindow(self._dpy, self.id)
+        self._x11.XCloseDisplay(self._dpy)
+
+
+def send_close(display, window_id):
+    """WM_DELETE_WINDOW, as a window manager sends it for the close box."""
+    x11 = _xlib()
     dpy = x11.XOpenDisplay(display.encode())
 
     class ClientMessage(ctypes.Structure):
@@ -77,13 +109,15 @@ def close_and_wait(display, window_id, proc):
     return status, out, err
 
 
-def tear_down(game, xvfb, work, keep):
-    """Kills the game if it still runs, stops the X server and, unless the
-    screenshots are to be kept, removes the work folder."""
+def tear_down(game, xvfb, env, work, keep):
+    """Kills the game if it still runs, stops the X server, removes the
+    game's runtime folder and, unless the screenshots are to be kept, the
+    work folder."""
     if game is not None:
         game.kill()
         game.wait()
     xvfb.terminate()
     xvfb.wait()
+    shutil.rmtree(env["XDG_RUNTIME_DIR"], ignore_errors=True)
     if not keep:
         shutil.rmtree(work, ignore_errors=True)

@@ -8,10 +8,9 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xsession import missing_tool, start_xvfb  # noqa: E402
+from xsession import game_env, missing_tool, start_xvfb  # noqa: E402
 
 
 def main():
@@ -20,16 +19,14 @@ def main():
         print(f"skipping: {missing} is not installed")
         return 77
     xvfb, display = start_xvfb()
-    runtime = tempfile.mkdtemp(prefix="plumetta-run-")
+    env = game_env(display)
     try:
-        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy",
-                   XDG_RUNTIME_DIR=runtime)
         subprocess.run(["setxkbmap", "us"], env=env, check=True, timeout=30)
         return subprocess.run(sys.argv[1:], env=env, timeout=600).returncode
     finally:
         xvfb.terminate()
         xvfb.wait()
-        shutil.rmtree(runtime, ignore_errors=True)
+        shutil.rmtree(env["XDG_RUNTIME_DIR"], ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -107,6 +107,17 @@ protected:
     }
     ~KeysOfAQuietWindow() override { tk.window().close(); }
 
+    // Another window takes the keyboard; then the game's window is active again.
+    void visitAnotherWindow() {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        rec.log.push_back("-- back");
+        tk.window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tk.window()));
+    }
+
     QtToolkit tk;
     Recorder rec;
 };
@@ -195,13 +206,8 @@ TEST_F(KeysOfAQuietWindow, AnotherWindowTakingTheKeyboardLeavesNoKeyHeld) {
     send(QEvent::KeyPress, Qt::Key_Left);
     send(QEvent::KeyPress, Qt::Key_C);
     send(QEvent::KeyRelease, Qt::Key_C);
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    rec.log.push_back("-- back");
-    tk.window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&tk.window()));
+    visitAnotherWindow();
+    ASSERT_FALSE(HasFatalFailure());
     send(QEvent::KeyPress, Qt::Key_Left);
     EXPECT_EQ(rec.log, (std::vector<std::string>{"load", "down 38", "down 37", "down 67", "up 67", "up 37", "up 38",
                                                  "-- back", "down 37"}));
@@ -243,13 +249,8 @@ TEST_P(MenuBarKeyboard, HoldsTheKeysWhileATitleShowsAndNotAfterTheWindowWasLeft)
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     rec.log.push_back("-- another window");
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    rec.log.push_back("-- back");
-    tk.window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&tk.window()));
+    visitAnotherWindow();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(bar->grab().toImage() == unmarked) << "a title is still marked";
     send(focused(), QEvent::KeyPress, Qt::Key_Down);
     send(focused(), QEvent::KeyRelease, Qt::Key_Down);

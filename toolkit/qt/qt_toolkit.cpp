@@ -140,10 +140,10 @@ bool QtToolkit::keyboardIsGames() const { return window_->isActiveWindow() && !m
 
 void QtToolkit::keyboardMayHaveMoved() {
     const bool games = keyboardIsGames();
-    if (!games && gameHasKeyboard_) {
+    if (!games) {
         gameHasKeyboard_ = false;
-        releaseHeldKeys();
-    } else if (games && !gameHasKeyboard_ && !cameBackPending_) {
+        if (!keysDown_.empty()) releaseHeldKeys();
+    } else if (!gameHasKeyboard_ && !cameBackPending_) {
         // Looked at again once the events of the moment have run: Escape in
         // an open menu gives the focus back to the court's side for an
         // instant before the menu bar takes it for its keyboard navigation.

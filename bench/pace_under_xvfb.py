@@ -14,7 +14,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from xsession import game_env, start_xvfb  # noqa: E402
+from xsession import game_env, start_xvfb, tear_down  # noqa: E402
 
 SLEEP_MS = 60.0
 
@@ -31,9 +31,7 @@ def main():
         started = time.monotonic_ns()
         run = subprocess.run([harness, str(frames)], env=env, capture_output=True, text=True, timeout=600)
     finally:
-        xvfb.terminate()
-        xvfb.wait()
-        shutil.rmtree(env["XDG_RUNTIME_DIR"], ignore_errors=True)
+        tear_down(None, xvfb, env)
     if run.returncode != 0:
         print(run.stdout + run.stderr)
         print(f"the harness ended with status {run.returncode}")

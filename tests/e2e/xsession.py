@@ -109,7 +109,7 @@ def close_and_wait(display, window_id, proc):
     return status, out, err
 
 
-def tear_down(game, xvfb, env, work, keep):
+def tear_down(game, xvfb, env, work=None, keep=None):
     """Kills the game if it still runs, stops the X server, removes the
     game's runtime folder and, unless the screenshots are to be kept, the
     work folder."""
@@ -119,5 +119,5 @@ def tear_down(game, xvfb, env, work, keep):
     xvfb.terminate()
     xvfb.wait()
     shutil.rmtree(env["XDG_RUNTIME_DIR"], ignore_errors=True)
-    if not keep:
+    if work and not keep:
         shutil.rmtree(work, ignore_errors=True)

@@ -5,12 +5,11 @@ layout, as Qt's xcb platform.
     under_xvfb.py PROGRAM [ARGS...]
 """
 import os
-import shutil
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xsession import game_env, missing_tool, start_xvfb  # noqa: E402
+from xsession import game_env, missing_tool, start_xvfb, tear_down  # noqa: E402
 
 
 def main():
@@ -24,9 +23,7 @@ def main():
         subprocess.run(["setxkbmap", "us"], env=env, check=True, timeout=30)
         return subprocess.run(sys.argv[1:], env=env, timeout=600).returncode
     finally:
-        xvfb.terminate()
-        xvfb.wait()
-        shutil.rmtree(env["XDG_RUNTIME_DIR"], ignore_errors=True)
+        tear_down(None, xvfb, env)
 
 
 if __name__ == "__main__":

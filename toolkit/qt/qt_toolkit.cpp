@@ -192,33 +192,28 @@ void QtToolkit::pressHeldKeys() {
 void QtToolkit::deliverKey(QKeyEvent* key) {
     const int16_t shift = (key->modifiers() & Qt::ShiftModifier) ? 1 : 0;
     const uint32_t keycode = key->nativeScanCode();
-    const auto physical = [keycode](int16_t code) {
-        return keycode != 0 ? keycode : 0x80000000u | static_cast<uint16_t>(code);
-    };
-    auto seen = keycode != 0 ? keysDown_.find(keycode) : keysDown_.end();
+    // The code as the layout has it now, and the physical key: its X
+    // keycode, or that code where the platform gives none.
+    const int16_t now = windowsKeyCode(key->key(), keycode);
+    const uint32_t physical = keycode != 0 ? keycode : 0x80000000u | static_cast<uint16_t>(now);
+    const auto seen = keysDown_.find(physical);
     if (key->type() == QEvent::KeyPress) {
-        // A key that repeats keeps the code it went down with.
-        if (seen == keysDown_.end()) {
-            const int16_t code = windowsKeyCode(key->key(), keycode);
-            // A key with no code is remembered too, so that it gets none at
-            // its release either, whatever the layout then says.
-            seen = keysDown_.insert_or_assign(physical(code), code).first;
-        }
-        if (seen->second != 0) events_->keyDown(seen->second, shift);
+        // A key that repeats keeps the code it went down with. A key with no
+        // code is remembered too, so that it gets none at its release either,
+        // whatever the layout then says.
+        const int16_t code = seen != keysDown_.end() ? seen->second : keysDown_.emplace(physical, now).first->second;
+        if (code != 0) events_->keyDown(code, shift);
         return;
     }
     // Where X still reports a held key as release and press pairs, only the
     // real release is a key-up.
     if (key->isAutoRepeat()) return;
-    int16_t code = 0;
+    // A key whose key-down went elsewhere (Escape that closed the menu bar)
+    // still has its release, as on the platform of old.
+    int16_t code = now;
     if (seen != keysDown_.end()) {
         code = seen->second;
         keysDown_.erase(seen);
-    } else {
-        // A key whose key-down went elsewhere (Escape that closed the menu
-        // bar): its release still comes, as on the platform of old.
-        code = windowsKeyCode(key->key(), keycode);
-        keysDown_.erase(physical(code));
     }
     if (code != 0) events_->keyUp(code, shift);
 }
